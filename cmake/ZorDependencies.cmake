@@ -1,0 +1,13 @@
+# Every outside library comes from a Debian package (scripts/setup.sh) and is
+# reached through one imported target named dep::<name>.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(zor_pkg name module)
+    if(NOT TARGET dep::${name})
+        pkg_check_modules(ZOR_PKG_${name} REQUIRED IMPORTED_TARGET GLOBAL ${module})
+        add_library(dep::${name} ALIAS PkgConfig::ZOR_PKG_${name})
+    endif()
+endfunction()
+
+zor_pkg(fmt fmt)
