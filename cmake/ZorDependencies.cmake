@@ -11,3 +11,7 @@ function(zor_pkg name module)
 endfunction()
 
 zor_pkg(fmt fmt)
+find_package(nlohmann_json 3 REQUIRED)
+if(NOT TARGET dep::json)
+    add_library(dep::json ALIAS nlohmann_json::nlohmann_json)
+endif()
