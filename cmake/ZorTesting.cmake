@@ -1,17 +1,19 @@
 # zor_add_tests(<name> SOURCES ... LIBS ... [THREADED])
-# One GoogleTest binary, registered with ctest test by test. THREADED marks the
-# binary for the thread-sanitizer run of CI (ctest -L threaded).
+# One GoogleTest binary, registered with ctest test by test, labelled "unit". THREADED labels
+# it "threaded" instead, for the thread-sanitizer run of CI (ctest -L threaded).
 function(zor_add_tests name)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zor_warnings GTest::gtest GTest::gmock GTest::gtest_main)
-    set(labels unit)
+    # One label only: gtest_discover_tests flattens a list of labels into its generated
+    # set_tests_properties call, where a second label would be read as a property name.
+    set(label unit)
     if(ARG_THREADED)
-        list(APPEND labels threaded)
+        set(label threaded)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${labels}" TIMEOUT 300
+        PROPERTIES LABELS ${label} TIMEOUT 300
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
