@@ -28,3 +28,36 @@ if(NOT TARGET dep::ssl)
     add_library(dep::ssl ALIAS OpenSSL::SSL)
     add_library(dep::crypto ALIAS OpenSSL::Crypto)
 endif()
+
+# Lua 5.1, the C++ build, so that a Lua error unwinds C++ frames with their destructors.
+zor_pkg(lua lua5.1-c++)
+zor_pkg(sqlite3 sqlite3)
+zor_pkg(protobuf protobuf)
+zor_pkg(zip libzip)
+zor_pkg(lzma liblzma)
+zor_pkg(zlib zlib)
+find_package(CLI11 CONFIG QUIET)
+if(NOT TARGET dep::cli11)
+    if(TARGET CLI11::CLI11)
+        add_library(dep::cli11 ALIAS CLI11::CLI11)
+    else()
+        zor_pkg(cli11 CLI11)
+    endif()
+endif()
+
+# Debian's cjson and bitop modules are built against Lua's C interface without linking a Lua of
+# their own; their pkg-config files add the C build of Lua, which must never share a process with
+# the C++ build. They are linked on their own and resolve every lua_* symbol against dep::lua.
+function(zor_lua_module name lib header)
+    if(NOT TARGET dep::${name})
+        find_library(ZOR_LIB_${name} NAMES ${lib} REQUIRED)
+        find_path(ZOR_INC_${name} NAMES ${header} PATH_SUFFIXES lua5.1 REQUIRED)
+        add_library(dep::${name} UNKNOWN IMPORTED GLOBAL)
+        set_target_properties(dep::${name} PROPERTIES
+            IMPORTED_LOCATION ${ZOR_LIB_${name}}
+            INTERFACE_INCLUDE_DIRECTORIES ${ZOR_INC_${name}}
+            INTERFACE_LINK_LIBRARIES dep::lua)
+    endif()
+endfunction()
+zor_lua_module(cjson lua5.1-cjson lua-cjson.h)
+zor_lua_module(bitop lua5.1-bitop lua-bitop.h)

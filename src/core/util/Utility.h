@@ -1,0 +1,157 @@
+#pragma once
+// The static helper set every subsystem uses and the scripts see whole: per-platform folders and
+// URLs, file and folder operations, the CRC-32/MPEG-2 checksum and the script package path hash,
+// zip and LZMA helpers, logging, process and screen helpers, and the shared config.ini.
+//
+// File-system failures throw std::filesystem::filesystem_error (or std::runtime_error for archive
+// and codec errors); nothing here swallows them.
+#include "core/io/Stream.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zor {
+
+class SimpleConfig;
+class FileStream;
+enum class FileMode : int;
+enum class FileAccess : int;
+
+// Progress of an LZMA run: bytes read so far, bytes written so far.
+using LzmaProgress = std::function<void(std::int64_t inSize, std::int64_t outSize)>;
+
+class Utility {
+public:
+    static std::string WX_ACCESS_OK; // "access:ok"
+    static std::int32_t TickCount();
+
+    // ---- shared configuration (config.ini in the persistent data root)
+    static SimpleConfig& s_appConfig();
+    static std::string GetAppConfigPath();
+    static std::string ReadAppConfig(std::string_view key, std::string_view defaultValue);
+    static void WriteAppConfig(std::string_view key, std::string_view value);
+    static std::string GetLangs();
+    static bool IsMicroClient();
+
+    // ---- folders and paths
+    static std::string GetRuntimePersistentDataPath();
+    static std::string GetRuntimeDownloadPath();
+    static std::string GetRuntimeLuaFolderName();
+    static std::string GetRuntimeLuaPath();
+    static bool IsX64();
+    static std::string GetStreamingAssetsBaseUrl();
+    static std::string MakeSeparateResourceUrl(std::string_view resName);
+    static std::string GetCurrentDirectory();
+    static std::string GetServerConfigPath();
+    static std::string GetGameLuaPathInEditor();
+    static std::string GetLuaDesignPathInEditor();
+    static std::string GetLuaI18NPathInEditor();
+    static std::string GetLuaCorePathInEditor();
+    static std::string GetBindingLibPathInEditor();
+    static std::string CombinePath(std::string_view path1, std::string_view path2);
+    static std::string GetDirectoryName(std::string_view filePath);
+    static std::string MakeSqliteConfigFullPath(std::string_view path);
+    static std::string GetAssetBundleMainifestName();
+    static std::string GetCurrentPlatformName();
+    static std::string PlatformToName(engine::RuntimePlatform platform);
+
+    // ---- files and folders
+    static void MakeSureCanSaveToPath(const std::string& filePath);
+    static void MakeSureCanSaveToPathEx(const std::string& filePath);
+    static void ForceCopyFile(const std::string& srcFile, const std::string& destFile);
+    static void ForceWriteAllBytes(const std::string& destFile, std::span<const std::uint8_t> bytes);
+    static void WriteAllText(const std::string& path, std::string_view text);
+    static std::string ReadAllText(const std::string& path);
+    static void CopyDirectory(const std::string& srcDir, const std::string& destDir, std::string_view searchPartern);
+    static void MoveDirectory(const std::string& srcDir, const std::string& dstDir, std::string_view searchPartern);
+    static void SetNoBackupFlag(const std::string& path);
+    static bool FileExists(const std::string& path);
+    static void FileDelete(const std::string& path);
+    static std::vector<std::string> FileReadAllLines(const std::string& path);
+    static std::vector<std::uint8_t> FileReadAllBytes(const std::string& path);
+    static void FileWriteAllText(const std::string& path, std::string_view text);
+    static void FileWriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    static bool DirectoryExists(const std::string& path);
+    static void DirectoryDelete(const std::string& path, bool recursive);
+    static void CreateDirectory(const std::string& path);
+    static std::unique_ptr<FileStream> NewFileStream(const std::string& path, FileMode mode, FileAccess access);
+    static void CopyStream(Stream& inStream, Stream& outStrem);
+    // Writes the whole content to a temporary sibling and renames it over `path`: readers see the
+    // old file or the new one, never a part.
+    static void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+    static void WriteFileReplacing(const std::string& path, std::string_view text);
+    // Whether `name` matches a search pattern of "*" and "?" ("*" and "*.*" match every name).
+    static bool MatchesSearchPattern(std::string_view name, std::string_view pattern);
+
+    // ---- checksums and the package path hash
+    static std::uint32_t GetCRC32(std::span<const std::uint8_t> bytes);
+    // Over the text's 16-bit code units (UTF-8 decoded to UTF-16). A unit up to 0xFF takes the
+    // place of one byte, so ASCII and Latin-1 text give the CRC of their bytes; a larger unit
+    // counts as two bytes, high then low. A byte that is not valid UTF-8 stands for itself.
+    static std::uint32_t GetCRC32(std::string_view str);
+    static std::uint32_t GetCRC32(std::u16string_view str);
+    static std::uint64_t RelativePathToHash(std::string_view path);
+    static std::uint64_t FullPathToHash(std::string_view filePath, std::string_view fileRoot);
+
+    // ---- compression
+    static void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath);
+    static void UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder);
+    static void Lzma(Stream& input, Stream& output, const LzmaProgress& progressCallback = {});
+    static void DeLzma(Stream& input, Stream& output, const LzmaProgress& progressCallback = {});
+    static void LzmaFileToFile(const std::string& inFile, const std::string& outFile, const LzmaProgress& cb = {});
+    static void LzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile,
+                               const LzmaProgress& cb = {});
+    static void DeLzmaFileToFile(const std::string& inFile, const std::string& outFile, const LzmaProgress& cb = {});
+    static void DeLzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile,
+                                 const LzmaProgress& cb = {});
+
+    // ---- logging
+    static void Log(std::string_view text) { engine::Log::Info("{0}", text); }
+    static void LogWarning(std::string_view text) { engine::Log::Warning("{0}", text); }
+    static void LogError(std::string_view text) { engine::Log::Error("{0}", text); }
+    template <typename... Args>
+    static void LogFormat(std::string_view format, Args&&... args) {
+        engine::Log::Info(format, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    static void LogWarningFormat(std::string_view format, Args&&... args) {
+        engine::Log::Warning(format, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    static void LogErrorFormat(std::string_view format, Args&&... args) {
+        engine::Log::Error(format, std::forward<Args>(args)...);
+    }
+
+    // ---- process
+    static void Quit();
+    static bool IsDevelopmentBuild();
+    static std::string CreateGUID();
+    static std::string IpToString(std::uint32_t ip);
+    // 0 when the text is not a dotted IPv4 address.
+    static std::uint32_t StringToIp(std::string_view addr);
+    static double GetSystemTimeStamp();
+    static void SetTargetFrameRate(int rate);
+    static int GetTargetFrameRate();
+    static void CopyToClipboard(std::string_view str);
+    static void OpenIosShop(std::string_view id);
+    static std::map<std::string, std::string> GetWxLauncherFullParam();
+    static std::string GetWxPlatform();
+
+    // ---- screen
+    static int GetScreenMatchRatio();
+    static float GetUIFontScale();
+    static engine::SafeArea GetSafeArea();
+
+    // Drops the shared config.ini object and puts WX_ACCESS_OK back (tests).
+    static void ResetForTests();
+};
+
+} // namespace Zor
