@@ -7,6 +7,8 @@ AppConst& AppConst::Get() {
     return values;
 }
 
-void AppConst::Reset() { Get() = AppConst{}; }
+void AppConst::Reset() {
+    Get() = AppConst{};
+}
 
 } // namespace Zor

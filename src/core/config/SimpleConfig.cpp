@@ -10,7 +10,9 @@ namespace Zor {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front()))
@@ -20,7 +22,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // A refused key is logged with its line breaks made visible.
 std::string Visible(std::string_view s) {
@@ -67,7 +71,8 @@ std::vector<std::pair<std::string, std::string>> SimpleConfig::Parse(std::string
         if (end == std::string_view::npos) {
             text = {};
         } else {
-            text.remove_prefix(end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
+            text.remove_prefix(end +
+                               (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || eq == 0 || eq == line.size() - 1)
@@ -127,9 +132,10 @@ void SimpleConfig::SetString(std::string_view key, std::string_view value) {
     std::string_view k = Trim(key);
     std::string_view v = Trim(value);
     if (HasLineBreak(k) || HasLineBreak(v) || k.find('=') != std::string_view::npos) {
-        engine::Log::Error("SimpleConfig:SetString Refused!!A Key Holds A Line Break Or \"=\", Or The Value Holds "
-                           "A Line Break. key = {0}, path = {1}",
-                           Visible(k), _path);
+        engine::Log::Error(
+            "SimpleConfig:SetString Refused!!A Key Holds A Line Break Or \"=\", Or The Value Holds "
+            "A Line Break. key = {0}, path = {1}",
+            Visible(k), _path);
         return;
     }
     if (k.empty())
@@ -138,7 +144,9 @@ void SimpleConfig::SetString(std::string_view key, std::string_view value) {
     Save();
 }
 
-void SimpleConfig::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void SimpleConfig::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void SimpleConfig::Save() const {
     std::string text;
@@ -150,9 +158,12 @@ void SimpleConfig::Save() const {
     }
     try {
         // The target stays in place until the new text is complete; only its ".meta" sibling
-        // goes first, as for every file the host rewrites.
+        // goes first, as for every file the host rewrites, and a missing folder is made.
         std::error_code ec;
         std::filesystem::remove(_path + ".meta", ec);
+        std::filesystem::path folder = std::filesystem::path(_path).parent_path();
+        if (!folder.empty())
+            std::filesystem::create_directories(folder);
         Utility::WriteFileReplacing(_path, std::string_view(text));
     } catch (const std::exception& e) {
         engine::Log::Error("SimpleConfig:Save Failed!!path = {0}, error = {1}", _path, e.what());

@@ -26,7 +26,9 @@ std::int32_t GetI32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(v);
 }
 
-std::string Hex(std::uint64_t id) { return engine::Format("0x{0:08X}", id); }
+std::string Hex(std::uint64_t id) {
+    return engine::Format("0x{0:08X}", id);
+}
 
 void Step(int step) {
     if (FilePackage::s_updateStepHookForTests)
@@ -58,7 +60,9 @@ FilePackage::FilePackage(std::string path, FileAccess access)
     _fs->Flush();
 }
 
-FilePackage::~FilePackage() { Close(); }
+FilePackage::~FilePackage() {
+    Close();
+}
 
 void FilePackage::Refuse(const std::string& why) const {
     throw PackageError(engine::Format("FilePackage:Open Failed!!path = {0}, error = {1}", _path, why));
@@ -74,25 +78,28 @@ void FilePackage::Load() {
     _ver = GetI32(_buffer.data());
     _fileIndexTableOffset = GetI32(_buffer.data() + 4);
     if (_fileIndexTableOffset < kHeaderSize || _fileIndexTableOffset > length)
-        Refuse(engine::Format("the table offset {0} lies outside the file of {1} bytes", _fileIndexTableOffset,
-                              length));
+        Refuse(engine::Format("the table offset {0} lies outside the file of {1} bytes",
+                              _fileIndexTableOffset, length));
 
     // Whole records only: a shorter tail is ignored. The count is bounded by the real file size.
     const std::int64_t count = (length - _fileIndexTableOffset) / PackageFileIndex::kRecordSize;
     const std::size_t perChunk = _buffer.size() / PackageFileIndex::kRecordSize;
     _fs->Seek(_fileIndexTableOffset);
     for (std::int64_t done = 0; done < count;) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(count - done, std::int64_t(perChunk)));
+        std::size_t n =
+            static_cast<std::size_t>(std::min<std::int64_t>(count - done, std::int64_t(perChunk)));
         if (!_fs->ReadFully(std::span(_buffer).first(n * PackageFileIndex::kRecordSize)))
             Refuse("the index table cannot be read");
         for (std::size_t k = 0; k < n; ++k, ++done) {
             PackageFileIndex r = PackageFileIndex::Read(_buffer.data() + k * PackageFileIndex::kRecordSize);
             if (r.dataLen < 0)
-                Refuse(engine::Format("entry {0} (id {1}) has the negative length {2}", done, Hex(r.id), r.dataLen));
+                Refuse(engine::Format("entry {0} (id {1}) has the negative length {2}", done, Hex(r.id),
+                                      r.dataLen));
             if (r.dataOffset < kHeaderSize ||
                 std::int64_t(r.dataOffset) + std::int64_t(r.dataLen) > std::int64_t(_fileIndexTableOffset))
-                Refuse(engine::Format("entry {0} (id {1}) at offset {2} with length {3} lies outside the data area",
-                                      done, Hex(r.id), r.dataOffset, r.dataLen));
+                Refuse(engine::Format(
+                    "entry {0} (id {1}) at offset {2} with length {3} lies outside the data area", done,
+                    Hex(r.id), r.dataOffset, r.dataLen));
             if (!_fileIndexes.emplace(r.id, r).second)
                 Refuse(engine::Format("the id {0} is listed twice", Hex(r.id)));
             _order.push_back(r.id);
@@ -120,7 +127,8 @@ void FilePackage::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) {
     _fs->Seek(offset);
     if (!_fs->ReadFully(out))
         throw PackageError(engine::Format(
-            "FilePackage:ReadFile Failed!!path = {0}, error = the file ends inside the blob at {1}", _path, offset));
+            "FilePackage:ReadFile Failed!!path = {0}, error = the file ends inside the blob at {1}", _path,
+            offset));
 }
 
 std::optional<std::vector<std::uint8_t>> FilePackage::ReadFile(const PackageFileIndex* fileIndex) {
@@ -158,8 +166,8 @@ const PackageFileIndex& FilePackage::UpdateFile(std::uint64_t id, std::uint32_t 
         throw std::filesystem::filesystem_error("FilePackage:UpdateFile", _path,
                                                 std::make_error_code(std::errc::bad_file_descriptor));
     if (buff.size() > static_cast<std::size_t>(INT_MAX))
-        throw PackageError(engine::Format("FilePackage:UpdateFile Failed!!path = {0}, error = a blob of {1} bytes",
-                                          _path, buff.size()));
+        throw PackageError(engine::Format(
+            "FilePackage:UpdateFile Failed!!path = {0}, error = a blob of {1} bytes", _path, buff.size()));
     const std::int32_t buffLen = static_cast<std::int32_t>(buff.size());
 
     auto it = _fileIndexes.find(id);
@@ -220,7 +228,8 @@ const PackageFileIndex& FilePackage::UpdateFile(std::uint64_t id, std::uint32_t 
         try {
             PackageJournal::Recover(_path);
         } catch (const std::exception& e) {
-            engine::Log::Error("FilePackage:UpdateFile Roll Back Failed!!path = {0}, error = {1}", _path, e.what());
+            engine::Log::Error("FilePackage:UpdateFile Roll Back Failed!!path = {0}, error = {1}", _path,
+                               e.what());
         }
         throw;
     }

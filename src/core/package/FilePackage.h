@@ -47,7 +47,8 @@ public:
     // A buffer shorter than the blob throws std::length_error.
     int ReadFile(const PackageFileIndex* fileIndex, std::span<std::uint8_t> readBuffer);
     // Stores the bytes under the id (nothing is written when the entry exists with the same CRC).
-    const PackageFileIndex& UpdateFile(std::uint64_t id, std::uint32_t crc32, std::span<const std::uint8_t> buff);
+    const PackageFileIndex& UpdateFile(std::uint64_t id, std::uint32_t crc32,
+                                       std::span<const std::uint8_t> buff);
     void Close();
 
     const std::string& path() const { return _path; }

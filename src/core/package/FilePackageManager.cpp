@@ -14,7 +14,9 @@ FilePackageManager& FilePackageManager::Instance() {
     return *instance;
 }
 
-void FilePackageManager::ResetForTests() { s_instance().reset(); }
+void FilePackageManager::ResetForTests() {
+    s_instance().reset();
+}
 
 FilePackage& FilePackageManager::AddPackage(const std::string& path, FileAccess access) {
     _packageList.push_back(std::make_unique<FilePackage>(path, access));

@@ -5,7 +5,8 @@
 
 namespace Zor {
 
-void FilePackageUtil::PackSingleFile(FilePackage& package, const std::string& filePath, const std::string& fileRoot) {
+void FilePackageUtil::PackSingleFile(FilePackage& package, const std::string& filePath,
+                                     const std::string& fileRoot) {
     if (!Utility::FileExists(filePath))
         return;
     std::uint64_t id = Utility::FullPathToHash(filePath, fileRoot);

@@ -1,18 +1,19 @@
 #include "core/package/PackageFileIndex.h"
 
+#include <cstddef>
+#include <type_traits>
+
 namespace Zor {
 
 namespace {
 
-template <typename T>
-void Put(std::uint8_t*& out, T value) {
+template <typename T> void Put(std::uint8_t*& out, T value) {
     auto v = static_cast<std::make_unsigned_t<T>>(value);
     for (std::size_t i = 0; i < sizeof(T); ++i)
         *out++ = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-template <typename T>
-T Get(const std::uint8_t*& in) {
+template <typename T> T Get(const std::uint8_t*& in) {
     std::make_unsigned_t<T> v = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
         v |= static_cast<std::make_unsigned_t<T>>(*in++) << (8 * i);

@@ -8,8 +8,8 @@ namespace Zor {
 struct PackageFileIndex {
     static constexpr int kRecordSize = 20;
 
-    std::uint64_t id = 0;     // the path hash of the stored file (a CRC-32 in 64 bits)
-    std::uint32_t crc32 = 0;  // CRC-32/MPEG-2 of the blob
+    std::uint64_t id = 0;    // the path hash of the stored file (a CRC-32 in 64 bits)
+    std::uint32_t crc32 = 0; // CRC-32/MPEG-2 of the blob
     std::int32_t dataOffset = 0;
     std::int32_t dataLen = 0;
 

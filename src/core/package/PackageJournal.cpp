@@ -37,7 +37,8 @@ void PackageJournal::Begin(const std::string& packagePath, FileStream& package, 
     PutU(j, 0, 4);
     std::uint32_t count = 0;
     for (const Write& w : writes) {
-        std::int64_t end = std::min<std::int64_t>(w.offset + static_cast<std::int64_t>(w.bytes.size()), oldLength);
+        std::int64_t end =
+            std::min<std::int64_t>(w.offset + static_cast<std::int64_t>(w.bytes.size()), oldLength);
         if (w.offset >= end)
             continue;
         std::size_t len = static_cast<std::size_t>(end - w.offset);
@@ -47,7 +48,8 @@ void PackageJournal::Begin(const std::string& packagePath, FileStream& package, 
         j.resize(at + len);
         package.Seek(w.offset);
         if (!package.ReadFully(std::span(j).subspan(at, len)))
-            throw std::runtime_error("FilePackage:UpdateFile Failed!!the package is shorter than its index says");
+            throw std::runtime_error(
+                "FilePackage:UpdateFile Failed!!the package is shorter than its index says");
         ++count;
     }
     for (int i = 0; i < 4; ++i)
@@ -59,7 +61,9 @@ void PackageJournal::Begin(const std::string& packagePath, FileStream& package, 
     out.Flush();
 }
 
-void PackageJournal::Commit(const std::string& packagePath) { std::filesystem::remove(PathFor(packagePath)); }
+void PackageJournal::Commit(const std::string& packagePath) {
+    std::filesystem::remove(PathFor(packagePath));
+}
 
 bool PackageJournal::Recover(const std::string& packagePath) {
     std::string path = PathFor(packagePath);

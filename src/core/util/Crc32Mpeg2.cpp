@@ -79,8 +79,8 @@ __attribute__((target("pclmul,ssse3,sse4.1"))) inline __m128i Load(const std::ui
 // 128-bit remainder that is congruent to it modulo P; the CRC of that remainder (with a zero
 // start) is the CRC of everything folded. The running register enters by xor into the first
 // four bytes.
-__attribute__((target("pclmul,ssse3,sse4.1"))) std::uint32_t FoldBlocks(std::uint32_t crc, const std::uint8_t* p,
-                                                                       std::size_t n) {
+__attribute__((target("pclmul,ssse3,sse4.1"))) std::uint32_t
+FoldBlocks(std::uint32_t crc, const std::uint8_t* p, std::size_t n) {
     static const FoldConstants k;
     const std::uint32_t* t0 = T().t[0];
     if (n < 64)
@@ -133,10 +133,11 @@ std::uint32_t Crc32Mpeg2::UpdateSliced(std::uint32_t crc, std::span<const std::u
         std::uint32_t b = LoadBE32(p + 4);
         std::uint32_t c = LoadBE32(p + 8);
         std::uint32_t d = LoadBE32(p + 12);
-        crc = tb.t[15][a >> 24] ^ tb.t[14][(a >> 16) & 0xFF] ^ tb.t[13][(a >> 8) & 0xFF] ^ tb.t[12][a & 0xFF] ^
-              tb.t[11][b >> 24] ^ tb.t[10][(b >> 16) & 0xFF] ^ tb.t[9][(b >> 8) & 0xFF] ^ tb.t[8][b & 0xFF] ^
-              tb.t[7][c >> 24] ^ tb.t[6][(c >> 16) & 0xFF] ^ tb.t[5][(c >> 8) & 0xFF] ^ tb.t[4][c & 0xFF] ^
-              tb.t[3][d >> 24] ^ tb.t[2][(d >> 16) & 0xFF] ^ tb.t[1][(d >> 8) & 0xFF] ^ tb.t[0][d & 0xFF];
+        crc = tb.t[15][a >> 24] ^ tb.t[14][(a >> 16) & 0xFF] ^ tb.t[13][(a >> 8) & 0xFF] ^
+              tb.t[12][a & 0xFF] ^ tb.t[11][b >> 24] ^ tb.t[10][(b >> 16) & 0xFF] ^ tb.t[9][(b >> 8) & 0xFF] ^
+              tb.t[8][b & 0xFF] ^ tb.t[7][c >> 24] ^ tb.t[6][(c >> 16) & 0xFF] ^ tb.t[5][(c >> 8) & 0xFF] ^
+              tb.t[4][c & 0xFF] ^ tb.t[3][d >> 24] ^ tb.t[2][(d >> 16) & 0xFF] ^ tb.t[1][(d >> 8) & 0xFF] ^
+              tb.t[0][d & 0xFF];
         p += 16;
         n -= 16;
     }

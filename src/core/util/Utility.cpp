@@ -35,7 +35,9 @@ bool IsRooted(std::string_view p) {
 
 std::string Utility::WX_ACCESS_OK = "access:ok";
 
-std::int32_t Utility::TickCount() { return engine::Environment::TickCount(); }
+std::int32_t Utility::TickCount() {
+    return engine::Environment::TickCount();
+}
 
 void Utility::ResetForTests() {
     AppConfigSlot().reset();
@@ -59,9 +61,13 @@ std::string Utility::ReadAppConfig(std::string_view key, std::string_view defaul
     return s_appConfig().GetString(key, defaultValue);
 }
 
-void Utility::WriteAppConfig(std::string_view key, std::string_view value) { s_appConfig().SetString(key, value); }
+void Utility::WriteAppConfig(std::string_view key, std::string_view value) {
+    s_appConfig().SetString(key, value);
+}
 
-std::string Utility::GetLangs() { return ReadAppConfig(AppConfigKey::Language, "chs"); }
+std::string Utility::GetLangs() {
+    return ReadAppConfig(AppConfigKey::Language, "chs");
+}
 
 bool Utility::IsMicroClient() {
     return SimpleConfig::ParseBoolean(ReadAppConfig(AppConfigKey::UseMicroClient, "false"));
@@ -84,9 +90,13 @@ std::string Utility::GetRuntimeLuaFolderName() {
     return engine::Application::isWebGL() || !IsX64() ? "lua" : "lua64";
 }
 
-std::string Utility::GetRuntimeLuaPath() { return CombinePath(GetRuntimePersistentDataPath(), GetRuntimeLuaFolderName()); }
+std::string Utility::GetRuntimeLuaPath() {
+    return CombinePath(GetRuntimePersistentDataPath(), GetRuntimeLuaFolderName());
+}
 
-bool Utility::IsX64() { return engine::Application::is64Bit(); }
+bool Utility::IsX64() {
+    return engine::Application::is64Bit();
+}
 
 std::string Utility::GetStreamingAssetsBaseUrl() {
     auto platform = engine::Application::platform();
@@ -106,13 +116,23 @@ std::string Utility::MakeSeparateResourceUrl(std::string_view resName) {
     return Slashes(CombinePath(GetStreamingAssetsBaseUrl(), resName));
 }
 
-std::string Utility::GetCurrentDirectory() { return engine::Application::currentDirectory(); }
+std::string Utility::GetCurrentDirectory() {
+    return engine::Application::currentDirectory();
+}
 
-std::string Utility::GetServerConfigPath() { return CombinePath(GetCurrentDirectory(), "../config/txt/server"); }
+std::string Utility::GetServerConfigPath() {
+    return CombinePath(GetCurrentDirectory(), "../config/txt/server");
+}
 
-std::string Utility::GetGameLuaPathInEditor() { return CombinePath(engine::Application::dataPath(), "LuaScripts"); }
-std::string Utility::GetLuaDesignPathInEditor() { return CombinePath(engine::Application::dataPath(), "LuaDesigns"); }
-std::string Utility::GetLuaI18NPathInEditor() { return CombinePath(engine::Application::dataPath(), "I18N"); }
+std::string Utility::GetGameLuaPathInEditor() {
+    return CombinePath(engine::Application::dataPath(), "LuaScripts");
+}
+std::string Utility::GetLuaDesignPathInEditor() {
+    return CombinePath(engine::Application::dataPath(), "LuaDesigns");
+}
+std::string Utility::GetLuaI18NPathInEditor() {
+    return CombinePath(engine::Application::dataPath(), "I18N");
+}
 std::string Utility::GetLuaCorePathInEditor() {
     return CombinePath(engine::Application::dataPath(), "Core/LuaScripts");
 }
@@ -145,25 +165,38 @@ std::string Utility::MakeSqliteConfigFullPath(std::string_view path) {
     return CombinePath(CombinePath(GetRuntimePersistentDataPath(), AppConst::Get().SqliteFolderName), path);
 }
 
-std::string Utility::GetAssetBundleMainifestName() { return AppConst::Get().AssetBundleManifestName; }
+std::string Utility::GetAssetBundleMainifestName() {
+    return AppConst::Get().AssetBundleManifestName;
+}
 
-std::string Utility::GetCurrentPlatformName() { return PlatformToName(engine::Application::platform()); }
+std::string Utility::GetCurrentPlatformName() {
+    return PlatformToName(engine::Application::platform());
+}
 
 std::string Utility::PlatformToName(engine::RuntimePlatform platform) {
     switch (platform) {
-    case engine::RuntimePlatform::WindowsPlayer: return "windows";
-    case engine::RuntimePlatform::WindowsEditor: return "editor";
-    case engine::RuntimePlatform::IPhonePlayer: return "ios";
-    case engine::RuntimePlatform::Android: return "android";
-    default: return "unkown";
+    case engine::RuntimePlatform::WindowsPlayer:
+        return "windows";
+    case engine::RuntimePlatform::WindowsEditor:
+        return "editor";
+    case engine::RuntimePlatform::IPhonePlayer:
+        return "ios";
+    case engine::RuntimePlatform::Android:
+        return "android";
+    default:
+        return "unkown";
     }
 }
 
 // ---- process
 
-void Utility::Quit() { engine::Application::Quit(); }
+void Utility::Quit() {
+    engine::Application::Quit();
+}
 
-bool Utility::IsDevelopmentBuild() { return engine::Application::isDevelopmentBuild(); }
+bool Utility::IsDevelopmentBuild() {
+    return engine::Application::isDevelopmentBuild();
+}
 
 std::string Utility::CreateGUID() {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -212,15 +245,25 @@ double Utility::GetSystemTimeStamp() {
     return static_cast<double>(ticks) / static_cast<double>(perSecond / 1000);
 }
 
-void Utility::SetTargetFrameRate(int rate) { engine::Application::SetTargetFrameRate(rate); }
-int Utility::GetTargetFrameRate() { return engine::Application::targetFrameRate(); }
+void Utility::SetTargetFrameRate(int rate) {
+    engine::Application::SetTargetFrameRate(rate);
+}
+int Utility::GetTargetFrameRate() {
+    return engine::Application::targetFrameRate();
+}
 
-void Utility::CopyToClipboard(std::string_view str) { engine::Clipboard::SetText(str); }
+void Utility::CopyToClipboard(std::string_view str) {
+    engine::Clipboard::SetText(str);
+}
 
 void Utility::OpenIosShop(std::string_view) {}
 
-std::map<std::string, std::string> Utility::GetWxLauncherFullParam() { return {}; }
-std::string Utility::GetWxPlatform() { return ""; }
+std::map<std::string, std::string> Utility::GetWxLauncherFullParam() {
+    return {};
+}
+std::string Utility::GetWxPlatform() {
+    return "";
+}
 
 // ---- screen
 
@@ -237,6 +280,8 @@ float Utility::GetUIFontScale() {
     return h / c.ReferenceScreenHeight;
 }
 
-engine::SafeArea Utility::GetSafeArea() { return engine::Screen::safeArea(); }
+engine::SafeArea Utility::GetSafeArea() {
+    return engine::Screen::safeArea();
+}
 
 } // namespace Zor

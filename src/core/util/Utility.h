@@ -5,6 +5,7 @@
 //
 // File-system failures throw std::filesystem::filesystem_error (or std::runtime_error for archive
 // and codec errors); nothing here swallows them.
+#include "core/base/LuaByteBuffer.h"
 #include "core/io/Stream.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,8 +72,10 @@ public:
     static void ForceWriteAllBytes(const std::string& destFile, std::span<const std::uint8_t> bytes);
     static void WriteAllText(const std::string& path, std::string_view text);
     static std::string ReadAllText(const std::string& path);
-    static void CopyDirectory(const std::string& srcDir, const std::string& destDir, std::string_view searchPartern);
-    static void MoveDirectory(const std::string& srcDir, const std::string& dstDir, std::string_view searchPartern);
+    static void CopyDirectory(const std::string& srcDir, const std::string& destDir,
+                              std::string_view searchPartern);
+    static void MoveDirectory(const std::string& srcDir, const std::string& dstDir,
+                              std::string_view searchPartern);
     static void SetNoBackupFlag(const std::string& path);
     static bool FileExists(const std::string& path);
     static void FileDelete(const std::string& path);
@@ -82,7 +86,8 @@ public:
     static bool DirectoryExists(const std::string& path);
     static void DirectoryDelete(const std::string& path, bool recursive);
     static void CreateDirectory(const std::string& path);
-    static std::unique_ptr<FileStream> NewFileStream(const std::string& path, FileMode mode, FileAccess access);
+    static std::unique_ptr<FileStream> NewFileStream(const std::string& path, FileMode mode,
+                                                     FileAccess access);
     static void CopyStream(Stream& inStream, Stream& outStrem);
     // Writes the whole content to a temporary sibling and renames it over `path`: readers see the
     // old file or the new one, never a part.
@@ -101,15 +106,24 @@ public:
     static std::uint64_t RelativePathToHash(std::string_view path);
     static std::uint64_t FullPathToHash(std::string_view filePath, std::string_view fileRoot);
 
+    // ---- reads that fall back to the script packages
+    // The file under the persistent data root, else the package blob of the path's hash (first
+    // package in add order), else nothing.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytesVF(std::string_view relativePath);
+    // The same bytes as a LuaByteBuffer of their length; an empty buffer when there are none.
+    static LuaByteBuffer ReadAllBytesToLuaVF(std::string_view relativePath);
+
     // ---- compression
     static void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath);
     static void UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder);
     static void Lzma(Stream& input, Stream& output, const LzmaProgress& progressCallback = {});
     static void DeLzma(Stream& input, Stream& output, const LzmaProgress& progressCallback = {});
-    static void LzmaFileToFile(const std::string& inFile, const std::string& outFile, const LzmaProgress& cb = {});
+    static void LzmaFileToFile(const std::string& inFile, const std::string& outFile,
+                               const LzmaProgress& cb = {});
     static void LzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile,
                                const LzmaProgress& cb = {});
-    static void DeLzmaFileToFile(const std::string& inFile, const std::string& outFile, const LzmaProgress& cb = {});
+    static void DeLzmaFileToFile(const std::string& inFile, const std::string& outFile,
+                                 const LzmaProgress& cb = {});
     static void DeLzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile,
                                  const LzmaProgress& cb = {});
 
@@ -117,16 +131,13 @@ public:
     static void Log(std::string_view text) { engine::Log::Info("{0}", text); }
     static void LogWarning(std::string_view text) { engine::Log::Warning("{0}", text); }
     static void LogError(std::string_view text) { engine::Log::Error("{0}", text); }
-    template <typename... Args>
-    static void LogFormat(std::string_view format, Args&&... args) {
+    template <typename... Args> static void LogFormat(std::string_view format, Args&&... args) {
         engine::Log::Info(format, std::forward<Args>(args)...);
     }
-    template <typename... Args>
-    static void LogWarningFormat(std::string_view format, Args&&... args) {
+    template <typename... Args> static void LogWarningFormat(std::string_view format, Args&&... args) {
         engine::Log::Warning(format, std::forward<Args>(args)...);
     }
-    template <typename... Args>
-    static void LogErrorFormat(std::string_view format, Args&&... args) {
+    template <typename... Args> static void LogErrorFormat(std::string_view format, Args&&... args) {
         engine::Log::Error(format, std::forward<Args>(args)...);
     }
 

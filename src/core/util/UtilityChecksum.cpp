@@ -43,7 +43,9 @@ std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 } // namespace
 
-std::uint32_t Utility::GetCRC32(std::span<const std::uint8_t> bytes) { return Crc32Mpeg2::Compute(bytes); }
+std::uint32_t Utility::GetCRC32(std::span<const std::uint8_t> bytes) {
+    return Crc32Mpeg2::Compute(bytes);
+}
 
 std::uint32_t Utility::GetCRC32(std::u16string_view str) {
     std::uint32_t crc = Crc32Mpeg2::Initial;

@@ -24,7 +24,8 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 // The files under `srcDir` matching the pattern, with their paths relative to it ("/"-separated),
 // in name order so that every copy and archive comes out the same.
-std::vector<std::pair<fs::path, std::string>> FilesUnder(const std::string& srcDir, std::string_view pattern) {
+std::vector<std::pair<fs::path, std::string>> FilesUnder(const std::string& srcDir,
+                                                         std::string_view pattern) {
     std::vector<std::pair<fs::path, std::string>> files;
     fs::path root(srcDir);
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -51,11 +52,14 @@ void Utility::MakeSureCanSaveToPath(const std::string& filePath) {
     EnsureParentFolder(filePath);
 }
 
-void Utility::MakeSureCanSaveToPathEx(const std::string& filePath) { MakeSureCanSaveToPath(filePath); }
+void Utility::MakeSureCanSaveToPathEx(const std::string& filePath) {
+    MakeSureCanSaveToPath(filePath);
+}
 
 void Utility::ForceCopyFile(const std::string& srcFile, const std::string& destFile) {
     if (!FileExists(srcFile))
-        throw fs::filesystem_error("Utility:ForceCopyFile", srcFile, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw fs::filesystem_error("Utility:ForceCopyFile", srcFile,
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
     MakeSureCanSaveToPath(destFile);
     fs::copy_file(srcFile, destFile, fs::copy_options::overwrite_existing);
 }
@@ -82,12 +86,14 @@ std::string Utility::ReadAllText(const std::string& path) {
     return text;
 }
 
-void Utility::CopyDirectory(const std::string& srcDir, const std::string& destDir, std::string_view searchPartern) {
+void Utility::CopyDirectory(const std::string& srcDir, const std::string& destDir,
+                            std::string_view searchPartern) {
     for (const auto& [file, relative] : FilesUnder(srcDir, searchPartern))
         ForceCopyFile(file.string(), CombinePath(destDir, relative));
 }
 
-void Utility::MoveDirectory(const std::string& srcDir, const std::string& dstDir, std::string_view searchPartern) {
+void Utility::MoveDirectory(const std::string& srcDir, const std::string& dstDir,
+                            std::string_view searchPartern) {
     for (const auto& [file, relative] : FilesUnder(srcDir, searchPartern)) {
         ForceCopyFile(file.string(), CombinePath(dstDir, relative));
         fs::remove(file);
@@ -103,7 +109,8 @@ bool Utility::FileExists(const std::string& path) {
 
 void Utility::FileDelete(const std::string& path) {
     if (DirectoryExists(path))
-        throw fs::filesystem_error("Utility:FileDelete", path, std::make_error_code(std::errc::is_a_directory));
+        throw fs::filesystem_error("Utility:FileDelete", path,
+                                   std::make_error_code(std::errc::is_a_directory));
     fs::remove(path);
 }
 
@@ -118,7 +125,8 @@ std::vector<std::string> Utility::FileReadAllLines(const std::string& path) {
         lines.emplace_back(text.substr(0, end));
         if (end == std::string_view::npos)
             break;
-        text.remove_prefix(end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
+        text.remove_prefix(end +
+                           (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
     }
     return lines;
 }
@@ -137,7 +145,9 @@ std::vector<std::uint8_t> Utility::FileReadAllBytes(const std::string& path) {
     return bytes;
 }
 
-void Utility::FileWriteAllText(const std::string& path, std::string_view text) { WriteFileReplacing(path, text); }
+void Utility::FileWriteAllText(const std::string& path, std::string_view text) {
+    WriteFileReplacing(path, text);
+}
 
 void Utility::FileWriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     WriteFileReplacing(path, bytes);
@@ -150,16 +160,20 @@ bool Utility::DirectoryExists(const std::string& path) {
 
 void Utility::DirectoryDelete(const std::string& path, bool recursive) {
     if (!DirectoryExists(path))
-        throw fs::filesystem_error("Utility:DirectoryDelete", path, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw fs::filesystem_error("Utility:DirectoryDelete", path,
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
     if (recursive)
         fs::remove_all(path);
     else
         fs::remove(path);
 }
 
-void Utility::CreateDirectory(const std::string& path) { fs::create_directories(path); }
+void Utility::CreateDirectory(const std::string& path) {
+    fs::create_directories(path);
+}
 
-std::unique_ptr<FileStream> Utility::NewFileStream(const std::string& path, FileMode mode, FileAccess access) {
+std::unique_ptr<FileStream> Utility::NewFileStream(const std::string& path, FileMode mode,
+                                                   FileAccess access) {
     return std::make_unique<FileStream>(path, mode, access);
 }
 

@@ -23,13 +23,20 @@ constexpr std::uint64_t kDecoderMemoryLimit = 1ull << 30;
 
 std::string_view Describe(lzma_ret r) {
     switch (r) {
-    case LZMA_MEM_ERROR: return "out of memory";
-    case LZMA_MEMLIMIT_ERROR: return "dictionary too large";
-    case LZMA_FORMAT_ERROR: return "not an LZMA stream";
-    case LZMA_OPTIONS_ERROR: return "unsupported LZMA properties";
-    case LZMA_DATA_ERROR: return "damaged LZMA data";
-    case LZMA_BUF_ERROR: return "LZMA data ends early";
-    default: return "LZMA codec error";
+    case LZMA_MEM_ERROR:
+        return "out of memory";
+    case LZMA_MEMLIMIT_ERROR:
+        return "dictionary too large";
+    case LZMA_FORMAT_ERROR:
+        return "not an LZMA stream";
+    case LZMA_OPTIONS_ERROR:
+        return "unsupported LZMA properties";
+    case LZMA_DATA_ERROR:
+        return "damaged LZMA data";
+    case LZMA_BUF_ERROR:
+        return "LZMA data ends early";
+    default:
+        return "LZMA codec error";
     }
 }
 
@@ -40,8 +47,8 @@ struct Codec {
 
 // Runs the codec from `input` to `output` until it reports the end of the stream. Returns the
 // number of bytes written.
-std::uint64_t Pump(Codec& codec, Stream& input, Stream& output, std::uint64_t outLimit, const LzmaProgress& progress,
-                   std::string_view where) {
+std::uint64_t Pump(Codec& codec, Stream& input, Stream& output, std::uint64_t outLimit,
+                   const LzmaProgress& progress, std::string_view where) {
     std::vector<std::uint8_t> in(kChunk), out(kChunk);
     lzma_action action = LZMA_RUN;
     std::int64_t inTotal = 0;
@@ -66,7 +73,8 @@ std::uint64_t Pump(Codec& codec, Stream& input, Stream& output, std::uint64_t ou
             output.Write(std::span(out).first(produced));
             outTotal += produced;
             if (progress)
-                progress(inTotal - static_cast<std::int64_t>(s.avail_in), static_cast<std::int64_t>(outTotal));
+                progress(inTotal - static_cast<std::int64_t>(s.avail_in),
+                         static_cast<std::int64_t>(outTotal));
         }
         if (r == LZMA_STREAM_END)
             return outTotal;
@@ -124,8 +132,8 @@ void Utility::DeLzma(Stream& input, Stream& output, const LzmaProgress& progress
             Fail("DeLzma", Describe(r));
         options = static_cast<lzma_options_lzma*>(probe.options);
     }
-    std::unique_ptr<lzma_options_lzma, void (*)(lzma_options_lzma*)> owned(options,
-                                                                             [](lzma_options_lzma* o) { free(o); });
+    std::unique_ptr<lzma_options_lzma, void (*)(lzma_options_lzma*)> owned(
+        options, [](lzma_options_lzma* o) { free(o); });
     if (options->dict_size > kDecoderMemoryLimit)
         Fail("DeLzma", Describe(LZMA_MEMLIMIT_ERROR));
     // A known size ends the stream there (an end marker after it is accepted); an unknown size
@@ -158,14 +166,16 @@ void Utility::LzmaFileToFile(const std::string& inFile, const std::string& outFi
     Lzma(in, out, cb);
 }
 
-void Utility::LzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile, const LzmaProgress& cb) {
+void Utility::LzmaDataToFile(std::span<const std::uint8_t> data, const std::string& outFile,
+                             const LzmaProgress& cb) {
     MemoryStream in(std::vector<std::uint8_t>(data.begin(), data.end()));
     MakeSureCanSaveToPath(outFile);
     FileStream out(outFile, FileMode::Create, FileAccess::Write);
     Lzma(in, out, cb);
 }
 
-void Utility::DeLzmaFileToFile(const std::string& inFile, const std::string& outFile, const LzmaProgress& cb) {
+void Utility::DeLzmaFileToFile(const std::string& inFile, const std::string& outFile,
+                               const LzmaProgress& cb) {
     FileStream in(inFile, FileMode::Open, FileAccess::Read);
     MakeSureCanSaveToPath(outFile);
     FileStream out(outFile, FileMode::Create, FileAccess::Write);

@@ -61,6 +61,88 @@ fs::path SafeTarget(const fs::path& root, std::string name) {
     return target;
 }
 
+std::uint64_t LE(const std::uint8_t* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= std::uint64_t(p[i]) << (8 * i);
+    return v;
+}
+
+// libzip flags only names that are not plain ASCII as UTF-8; every entry of our archives carries
+// the flag (general purpose bit 11), so it is set in each central and local header afterwards.
+// The flags are not covered by any checksum.
+void SetUtf8NameFlags(const std::string& path) {
+    constexpr std::uint16_t kUtf8 = 0x800;
+    FileStream f(path, FileMode::Open, FileAccess::ReadWrite);
+    const std::int64_t length = f.Length();
+    auto readAt = [&](std::int64_t at, std::size_t n) {
+        std::vector<std::uint8_t> b(n);
+        f.Seek(at);
+        if (at < 0 || !f.ReadFully(b))
+            Fail("ZipFolderTo", path, "cannot read back the archive");
+        return b;
+    };
+    const std::size_t tailSize = static_cast<std::size_t>(std::min<std::int64_t>(length, 65557));
+    auto tail = readAt(length - static_cast<std::int64_t>(tailSize), tailSize);
+    std::int64_t eocd = -1;
+    for (std::size_t i = tailSize >= 22 ? tailSize - 22 : 0; i + 22 <= tailSize; --i) {
+        if (LE(&tail[i], 4) == 0x06054b50u) {
+            eocd = static_cast<std::int64_t>(i);
+            break;
+        }
+        if (i == 0)
+            break;
+    }
+    if (eocd < 0)
+        Fail("ZipFolderTo", path, "no end of central directory");
+    std::uint64_t count = LE(&tail[eocd + 10], 2);
+    std::uint64_t cdOffset = LE(&tail[eocd + 16], 4);
+    if (count == 0xFFFF || cdOffset == 0xFFFFFFFFu) {
+        // Zip64: the locator sits just before the end record and names the zip64 end record.
+        std::int64_t locator = length - static_cast<std::int64_t>(tailSize) + eocd - 20;
+        auto loc = readAt(locator, 20);
+        auto rec = readAt(static_cast<std::int64_t>(LE(&loc[8], 8)), 56);
+        count = LE(&rec[32], 8);
+        cdOffset = LE(&rec[48], 8);
+    }
+    std::int64_t at = static_cast<std::int64_t>(cdOffset);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        auto central = readAt(at, 46);
+        if (LE(&central[0], 4) != 0x02014b50u)
+            Fail("ZipFolderTo", path, "damaged central directory");
+        std::size_t nameLen = LE(&central[28], 2), extraLen = LE(&central[30], 2),
+                    commentLen = LE(&central[32], 2);
+        std::uint64_t local = LE(&central[42], 4);
+        if (local == 0xFFFFFFFFu) {
+            auto extra = readAt(at + 46 + static_cast<std::int64_t>(nameLen), extraLen);
+            for (std::size_t e = 0; e + 4 <= extra.size();) {
+                std::size_t id = LE(&extra[e], 2), size = LE(&extra[e + 2], 2);
+                if (id == 0x0001 && e + 4 + size <= extra.size()) {
+                    std::size_t skip = (LE(&central[24], 4) == 0xFFFFFFFFu ? 8 : 0) +
+                                       (LE(&central[20], 4) == 0xFFFFFFFFu ? 8 : 0);
+                    if (skip + 8 <= size)
+                        local = LE(&extra[e + 4 + skip], 8);
+                }
+                e += 4 + size;
+            }
+        }
+        std::uint16_t flags = static_cast<std::uint16_t>(LE(&central[8], 2) | kUtf8);
+        std::uint8_t bytes[2] = {static_cast<std::uint8_t>(flags), static_cast<std::uint8_t>(flags >> 8)};
+        f.Seek(at + 8);
+        f.Write(bytes);
+        auto localHeader = readAt(static_cast<std::int64_t>(local), 8);
+        if (LE(&localHeader[0], 4) != 0x04034b50u)
+            Fail("ZipFolderTo", path, "damaged local header");
+        flags = static_cast<std::uint16_t>(LE(&localHeader[6], 2) | kUtf8);
+        bytes[0] = static_cast<std::uint8_t>(flags);
+        bytes[1] = static_cast<std::uint8_t>(flags >> 8);
+        f.Seek(static_cast<std::int64_t>(local) + 6);
+        f.Write(bytes);
+        at += 46 + static_cast<std::int64_t>(nameLen + extraLen + commentLen);
+    }
+    f.Flush();
+}
+
 } // namespace
 
 void Utility::ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath) {
@@ -83,7 +165,8 @@ void Utility::ZipFolderTo(const std::string& srcFolder, const std::string& destZ
         if (!source)
             Fail("ZipFolderTo", file.string(), zip_strerror(zip.get()));
         // Names are stored as UTF-8 and flagged so (general purpose bit 11), ASCII ones included.
-        zip_int64_t index = zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        zip_int64_t index =
+            zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(source);
             Fail("ZipFolderTo", file.string(), zip_strerror(zip.get()));
@@ -95,6 +178,7 @@ void Utility::ZipFolderTo(const std::string& srcFolder, const std::string& destZ
         zip_discard(raw);
         Fail("ZipFolderTo", destZipPath, why);
     }
+    SetUtf8NameFlags(destZipPath);
 }
 
 void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder) {
@@ -114,7 +198,8 @@ void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& de
             engine::Log::Warning("Utility:UnzipToFolder Skip Entry Outside The Folder!!name = {0}", name);
             continue;
         }
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
+        std::unique_ptr<zip_file_t, EntryCloser> entry(
+            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
         if (!entry)
             Fail("UnzipToFolder", srcZipPath + ":" + name, zip_strerror(zip.get()));
         MakeSureCanSaveToPath(target.string());
