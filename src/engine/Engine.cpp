@@ -7,6 +7,7 @@
 #include "engine/ObjectStore.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/web/WebRequestSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,10 +28,12 @@ Engine::Engine() {
     Time::Reset();
     Input::Reset();
     Application::SetPlaying(true);
+    AddPhaseHook(FramePhase::EarlyUpdate, [] { WebRequestSystem::Poll(); });
 }
 
 Engine::~Engine() {
     Quit();
+    WebRequestSystem::Shutdown();
     RoutineScheduler::Clear();
     ObjectStore::DestroyAll();
     Application::SetPlaying(false);
