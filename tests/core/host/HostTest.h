@@ -1,0 +1,43 @@
+#pragma once
+// The core fixture plus the script host's folders: the download folder, the script folder
+// ("lua64" under the persistent root) and a script package "lua.pak" made on demand.
+#include "CoreTest.h"
+#include "core/app/AppRoot.h"
+#include "core/package/FilePackage.h"
+#include "core/script/LuaFileUtils.h"
+
+namespace hosttest {
+
+struct HostTest : coretest::CoreTest {
+    void SetUp() override {
+        coretest::CoreTest::SetUp();
+        Zor::LuaFileUtils::Dispose();
+    }
+    void TearDown() override {
+        Zor::LuaFileUtils::Dispose();
+        coretest::CoreTest::TearDown();
+    }
+
+    std::string Download(const std::string& relative) const { return Persistent("download/" + relative); }
+    std::string Scripts(const std::string& relative) const { return Persistent("lua64/" + relative); }
+
+    // Stores the entries under their path hashes in PersistentData/lua.pak.
+    void WritePackage(const std::vector<std::pair<std::string, std::string>>& entries) const {
+        std::filesystem::create_directories(Persistent(""));
+        Zor::FilePackage pak(Persistent("lua.pak"), Zor::FileAccess::ReadWrite);
+        for (const auto& [path, text] : entries) {
+            auto bytes = coretest::Bytes(text);
+            pak.UpdateFile(Zor::Utility::RelativePathToHash(path), Zor::Utility::GetCRC32(bytes), bytes);
+        }
+    }
+    void OpenPackage() const {
+        Zor::FilePackageManager::Instance().AddPackage(Persistent("lua.pak"), Zor::FileAccess::Read);
+    }
+    // The search folders AppRoot sets: the download folder first, then the script folder.
+    void AddSearchFolders() const {
+        Zor::LuaFileUtils::Instance().AddSearchPath(Zor::Utility::GetRuntimeDownloadPath(), false);
+        Zor::LuaFileUtils::Instance().AddSearchPath(Zor::Utility::GetRuntimeLuaPath(), false);
+    }
+};
+
+} // namespace hosttest
