@@ -4,8 +4,9 @@
 //
 // - a * b rotates by b first, then by a; q * v rotates the point v.
 // - Euler(x, y, z) turns about z first, then x, then y: Euler(x, y, z) == AngleAxis(y, up) *
-//   AngleAxis(x, right) * AngleAxis(z, forward). Positive angles turn clockwise when looking
-//   along the axis: Euler(90, 0, 0) tips forward down, Euler(0, 90, 0) turns forward right.
+//   AngleAxis(x, right) * AngleAxis(z, forward). Positive angles follow the left-hand rule
+//   (clockwise seen from the end of the axis): Euler(90, 0, 0) tips forward down,
+//   Euler(0, 90, 0) turns forward right, Euler(0, 0, 90) turns right up.
 // - eulerAngles() reads each angle back in [0, 360).
 // - == is approximate and compares rotations: |Dot(a, b)| > 1 - 1e-6, so q == -q.
 // - A default-constructed quaternion is the identity.

@@ -124,8 +124,8 @@ struct Vector3 {
         }
         return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
-    // Angle in degrees, positive when the turn from `from` to `to` is clockwise looking
-    // along axis (the sign of Dot(axis, Cross(from, to)); a zero sign counts as positive).
+    // Angle in degrees, positive when the turn from `from` to `to` is clockwise seen from the end
+    // of axis (the sign of Dot(axis, Cross(from, to)); a zero sign counts as positive).
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }
