@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kChunk = 1 << 16;
 constexpr std::uint64_t kUnknownSize = ~std::uint64_t(0);
 // The most a damaged header may make the decoder reserve for its dictionary.
-constexpr std::uint64_t kDecoderMemoryLimit = 1ull << 30;
+constexpr std::uint64_t kDecoderMemoryLimit = 1ull << 28;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view why) {
     throw std::runtime_error(engine::Format("Utility:{0} Failed!!error = {1}", where, why));
