@@ -18,7 +18,9 @@ namespace zorpak {
 
 namespace {
 
-std::string Hex(std::uint64_t v) { return engine::Format("{0:08x}", v); }
+std::string Hex(std::uint64_t v) {
+    return engine::Format("{0:08x}", v);
+}
 
 } // namespace
 
@@ -64,12 +66,13 @@ void List(const std::string& path, std::ostream& out) {
     for (const auto& e : package.Entries()) {
         auto blob = package.ReadFile(&e);
         bool intact = blob && Utility::GetCRC32(*blob) == e.crc32;
-        out << Hex(e.id) << "  crc " << Hex(e.crc32) << "  offset " << e.dataOffset << "  length " << e.dataLen
-            << (intact ? "" : "  crc mismatch") << "\n";
+        out << Hex(e.id) << "  crc " << Hex(e.crc32) << "  offset " << e.dataOffset << "  length "
+            << e.dataLen << (intact ? "" : "  crc mismatch") << "\n";
     }
 }
 
-std::size_t Extract(const std::string& path, const std::string& folder, const std::string& one, std::ostream& log) {
+std::size_t Extract(const std::string& path, const std::string& folder, const std::string& one,
+                    std::ostream& log) {
     if (!Utility::FileExists(path))
         throw ToolError("no such package: " + path);
     FilePackage package(path, FileAccess::Read);

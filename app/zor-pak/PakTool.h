@@ -9,9 +9,9 @@
 namespace zorpak {
 
 struct BuildOptions {
-    std::string folder;  // the files to pack
-    std::string output;  // the package to write (replaced as a whole)
-    std::string prefix;  // prepended to each relative path before hashing, e.g. "lua64"
+    std::string folder; // the files to pack
+    std::string output; // the package to write (replaced as a whole)
+    std::string prefix; // prepended to each relative path before hashing, e.g. "lua64"
     std::string pattern = "*";
 };
 
@@ -27,6 +27,7 @@ std::size_t Build(const BuildOptions& options, std::ostream& log);
 void List(const std::string& package, std::ostream& out);
 // Writes every blob to <folder>/<id as 8 hex digits>, or, with `path`, the one blob of that path
 // to <folder>/<path>. Returns the number of files written.
-std::size_t Extract(const std::string& package, const std::string& folder, const std::string& path, std::ostream& log);
+std::size_t Extract(const std::string& package, const std::string& folder, const std::string& path,
+                    std::ostream& log);
 
 } // namespace zorpak

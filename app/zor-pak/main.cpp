@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     zorpak::BuildOptions build;
     auto* buildCmd = app.add_subcommand("build", "pack every file of a folder into a new package");
     buildCmd->add_option("folder", build.folder, "the folder to pack")->required();
-    buildCmd->add_option("package", build.output, "the package to write, e.g. PersistentData/lua.pak")->required();
+    buildCmd->add_option("package", build.output, "the package to write, e.g. PersistentData/lua.pak")
+        ->required();
     buildCmd->add_option("--prefix", build.prefix,
                          "folder name put before each relative path for its id, e.g. lua64");
     buildCmd->add_option("--pattern", build.pattern, "file name pattern with * and ?")->capture_default_str();
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
     auto* extractCmd = app.add_subcommand("extract", "write the blobs of a package into a folder");
     extractCmd->add_option("package", package, "the package")->required();
     extractCmd->add_option("folder", folder, "the output folder")->required();
-    extractCmd->add_option("--path", path,
-                           "extract only the file of this path (as packed, e.g. lua64/main.lua) under that path");
+    extractCmd->add_option(
+        "--path", path,
+        "extract only the file of this path (as packed, e.g. lua64/main.lua) under that path");
 
     CLI11_PARSE(app, argc, argv);
     try {

@@ -27,11 +27,11 @@ PackageWriter::~PackageWriter() {
 
 void PackageWriter::Add(std::uint64_t id, std::uint32_t crc32, std::span<const std::uint8_t> data) {
     if (!_ids.insert(id).second)
-        throw PackageError(engine::Format("PackageWriter:Add Failed!!path = {0}, error = the id {1:08X} is added twice",
-                                          _path, id));
+        throw PackageError(engine::Format(
+            "PackageWriter:Add Failed!!path = {0}, error = the id {1:08X} is added twice", _path, id));
     if (_offset + static_cast<std::int64_t>(data.size()) > INT_MAX)
-        throw PackageError(engine::Format("PackageWriter:Add Failed!!path = {0}, error = the package would pass 2 GiB",
-                                          _path));
+        throw PackageError(engine::Format(
+            "PackageWriter:Add Failed!!path = {0}, error = the package would pass 2 GiB", _path));
     _fs->Write(data);
     // An empty blob sits at the start of the data area, as a new empty entry does in an update.
     std::int32_t offset = data.empty() ? 8 : static_cast<std::int32_t>(_offset);

@@ -38,10 +38,12 @@ TEST_F(PakToolTest, BuildGivesTheLayoutOfOneByOneUpdates) {
         FilePackage p(Path("expected.pak"), FileAccess::ReadWrite);
         for (const char* name : {"main.lua", "ui/empty.lua", "ui/login.lua"}) {
             auto bytes = Utility::FileReadAllBytes(Path(std::string("src/") + name));
-            p.UpdateFile(Utility::RelativePathToHash(std::string("lua64/") + name), Utility::GetCRC32(bytes), bytes);
+            p.UpdateFile(Utility::RelativePathToHash(std::string("lua64/") + name), Utility::GetCRC32(bytes),
+                         bytes);
         }
     }
-    EXPECT_EQ(Utility::FileReadAllBytes(Path("out/lua.pak")), Utility::FileReadAllBytes(Path("expected.pak")));
+    EXPECT_EQ(Utility::FileReadAllBytes(Path("out/lua.pak")),
+              Utility::FileReadAllBytes(Path("expected.pak")));
 
     FilePackage built(Path("out/lua.pak"), FileAccess::Read);
     EXPECT_EQ(built.ReadFile(built.FindFileIndex(Utility::RelativePathToHash("LUA64/UI/Login.lua"))),
@@ -56,7 +58,8 @@ TEST_F(PakToolTest, BuildGivesTheLayoutOfOneByOneUpdates) {
     EXPECT_EQ(zorpak::Extract(Path("out/lua.pak"), Path("x"), "lua64/ui/login.lua", out), 1u);
     EXPECT_EQ(Utility::ReadAllText(Path("x/lua64/ui/login.lua")), "return {}");
     EXPECT_EQ(zorpak::Extract(Path("out/lua.pak"), Path("all"), "", out), 3u);
-    EXPECT_THROW(zorpak::Extract(Path("out/lua.pak"), Path("x"), "../lua64/main.lua", out), zorpak::ToolError);
+    EXPECT_THROW(zorpak::Extract(Path("out/lua.pak"), Path("x"), "../lua64/main.lua", out),
+                 zorpak::ToolError);
 }
 
 TEST_F(PakToolTest, CollidingIdsAreRefusedBeforeAnythingIsWritten) {
@@ -77,7 +80,8 @@ TEST_F(PakToolTest, CommandLine) {
     Write("src/A.lua", "y");
     std::string exe = ZOR_PAK_EXE;
     EXPECT_EQ(std::system((exe + " --help > /dev/null").c_str()), 0);
-    EXPECT_NE(std::system((exe + " build " + Path("src") + " " + Path("p.pak") + " 2> /dev/null").c_str()), 0);
+    EXPECT_NE(std::system((exe + " build " + Path("src") + " " + Path("p.pak") + " 2> /dev/null").c_str()),
+              0);
     std::filesystem::remove(Path("src/A.lua"));
     EXPECT_EQ(std::system((exe + " build -q " + Path("src") + " " + Path("p.pak")).c_str()), 0);
     EXPECT_EQ(std::system((exe + " list " + Path("p.pak") + " > /dev/null").c_str()), 0);
