@@ -39,6 +39,9 @@ zor_pkg(zlib zlib)
 zor_pkg(curl libcurl)
 # Test HTTP servers only (Debian builds it as a shared library).
 zor_pkg(httplib cpp-httplib)
+# Texture decoding and encoding.
+zor_pkg(png libpng)
+zor_pkg(jpeg libjpeg)
 find_package(CLI11 CONFIG QUIET)
 if(NOT TARGET dep::cli11)
     if(TARGET CLI11::CLI11)

@@ -1,0 +1,49 @@
+#pragma once
+// The typed property values of a material, a property block or the shader globals, by interned
+// property id (Shader::PropertyToID).
+//
+// Reads never fail: an id that was never set reads as zero (0, 0.0, a zero vector, a zero colour
+// (0, 0, 0, 0)) or a null texture. Floats and ints read as each other (an int set is read back as
+// that float, a float read as an int is truncated), and so do colours and vectors; any other
+// kind mismatch reads as zero.
+#include "engine/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+
+#include <map>
+#include <variant>
+
+namespace engine {
+
+class Texture;
+
+class PropertyMap {
+public:
+    using Value = std::variant<float, int, Color, Vector4, Ref<Texture>>;
+
+    void SetFloat(int id, float value) { values_[id] = value; }
+    void SetInt(int id, int value) { values_[id] = value; }
+    void SetColor(int id, const Color& value) { values_[id] = value; }
+    void SetVector(int id, const Vector4& value) { values_[id] = value; }
+    void SetTexture(int id, Texture* value);
+
+    float GetFloat(int id) const;
+    int GetInt(int id) const;
+    Color GetColor(int id) const;
+    Vector4 GetVector(int id) const;
+    // Null when unset or when the texture was destroyed.
+    Texture* GetTexture(int id) const;
+
+    bool Has(int id) const { return values_.contains(id); }
+    bool empty() const { return values_.empty(); }
+    std::size_t size() const { return values_.size(); }
+    void Clear() { values_.clear(); }
+    // Every value, by id (for copies, snapshots and serialisation).
+    const std::map<int, Value>& values() const { return values_; }
+
+private:
+    const Value* Find(int id) const;
+    std::map<int, Value> values_;
+};
+
+} // namespace engine
