@@ -8,7 +8,9 @@
 #include "core/base/LuaByteBuffer.h"
 #include "core/io/Stream.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/math/Vector4.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,12 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Sprite;
+class Transform;
+} // namespace engine
+
 namespace Zor {
 
 class SimpleConfig;
@@ -29,6 +37,9 @@ enum class FileAccess : int;
 
 // Progress of an LZMA run: bytes read so far, bytes written so far.
 using LzmaProgress = std::function<void(std::int64_t inSize, std::int64_t outSize)>;
+
+// Bone transforms of a skeleton by name (GetBoneDictionary).
+using BoneDictionary = std::map<std::string, engine::Ref<engine::Transform>, std::less<>>;
 
 class Utility {
 public:
@@ -160,6 +171,22 @@ public:
     static int GetScreenMatchRatio();
     static float GetUIFontScale();
     static engine::SafeArea GetSafeArea();
+
+    // ---- engine helpers (UtilityEngine.cpp)
+    // A layer outside 0..31, or a name no layer has, logs an error and changes nothing.
+    static void SetLayer(engine::GameObject* go, int layer, bool includeChildren);
+    static void SetLayer(engine::GameObject* go, std::string_view layerName, bool includeChildren);
+    static void CopyLayerAndRenderOrder(engine::Transform* baseTrans, engine::Transform* targetTrans);
+    static engine::Transform* FindRecursive(engine::Transform* trans, std::string_view nodeName);
+    static std::string MakeObjectPathInHierarchy(engine::Transform* trans);
+    // Throws std::invalid_argument when two of the transforms share a name.
+    static BoneDictionary GetBoneDictionary(engine::Transform* rootTrans);
+    static bool ReplaceSkinnedMeshRenderer(engine::Transform* dstSmrTrans, engine::Transform* newSmrRootTrans,
+                                           const BoneDictionary& boneDic);
+    // (x / width, y / height, w / width, h / height) of the sprite's rectangle on its texture.
+    static engine::Vector4 GetSpriteUvRect(const engine::Sprite* sprite);
+    static void OpenAndroidShop(std::string_view idOrPackageName);
+    static void OpenAndroidShop(std::string_view idOrPackageName, std::string_view shopName);
 
     // Drops the shared config.ini object and puts WX_ACCESS_OK back (tests).
     static void ResetForTests();
