@@ -291,32 +291,54 @@ int db_interrupt(lua_State* L) {
     return 0;
 }
 
+struct ExecRowArgs {
+    int cols;
+    char** values;
+    char** names;
+};
+
+// Builds the row tables and calls the script callback; run under lua_pcall, so neither a script
+// error nor a memory error unwinds through SQLite. Stack: callback, udata, args (light userdata).
+int CallRow(lua_State* L) {
+    const auto* row = static_cast<const ExecRowArgs*>(lua_touserdata(L, 3));
+    lua_settop(L, 2);
+    lua_pushinteger(L, row->cols);
+    lua_createtable(L, row->cols, 0);
+    for (int i = 0; i < row->cols; ++i) {
+        if (row->values[i])
+            lua_pushstring(L, row->values[i]);
+        else
+            lua_pushnil(L);
+        lua_rawseti(L, -2, i + 1);
+    }
+    lua_createtable(L, row->cols, 0);
+    for (int i = 0; i < row->cols; ++i) {
+        lua_pushstring(L, row->names[i]);
+        lua_rawseti(L, -2, i + 1);
+    }
+    lua_call(L, 4, 1);
+    return 1;
+}
+
 struct ExecContext {
     lua_State* L;
     bool failed = false;
 };
 
-// Runs the script callback under a protected call: a script error must not unwind through SQLite.
 int ExecRow(void* p, int cols, char** values, char** names) {
     auto* ctx = static_cast<ExecContext*>(p);
     lua_State* L = ctx->L;
+    ExecRowArgs row{cols, values, names};
+    if (!lua_checkstack(L, 8)) {
+        ctx->failed = true;
+        lua_pushstring(L, "lsqlite3: exec: stack overflow");
+        return 1;
+    }
+    lua_pushcfunction(L, CallRow);
     lua_pushvalue(L, 3);
     lua_pushvalue(L, 4);
-    lua_pushinteger(L, cols);
-    lua_createtable(L, cols, 0);
-    for (int i = 0; i < cols; ++i) {
-        if (values[i])
-            lua_pushstring(L, values[i]);
-        else
-            lua_pushnil(L);
-        lua_rawseti(L, -2, i + 1);
-    }
-    lua_createtable(L, cols, 0);
-    for (int i = 0; i < cols; ++i) {
-        lua_pushstring(L, names[i]);
-        lua_rawseti(L, -2, i + 1);
-    }
-    if (lua_pcall(L, 4, 1, 0) != 0) {
+    lua_pushlightuserdata(L, &row);
+    if (lua_pcall(L, 3, 1, 0) != 0) {
         ctx->failed = true; // the error stays on the stack
         return 1;
     }

@@ -2,6 +2,8 @@
 #include "core/util/Crc32Mpeg2.h"
 #include "core/util/Utility.h"
 
+#include <algorithm>
+
 namespace Zor {
 
 namespace {
@@ -55,6 +57,9 @@ std::uint32_t Utility::GetCRC32(std::u16string_view str) {
 }
 
 std::uint32_t Utility::GetCRC32(std::string_view str) {
+    // ASCII text, every path in practice, is its own code units.
+    if (std::all_of(str.begin(), str.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return Crc32Mpeg2::Compute({reinterpret_cast<const std::uint8_t*>(str.data()), str.size()});
     std::uint32_t crc = Crc32Mpeg2::Initial;
     std::size_t i = 0;
     while (i < str.size()) {

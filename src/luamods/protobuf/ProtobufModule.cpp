@@ -18,7 +18,8 @@ using namespace google::protobuf;
 using Zor::luamods::Guarded;
 using Zor::luamods::ProtoCodec;
 
-constexpr const char* kContextMeta = "zor.protobuf_c.context";
+constexpr const char* kContextMeta = "zor.protobuf_c.context.meta";
+constexpr const char* kContextKey = "zor.protobuf_c.context";
 
 class ErrorText : public DescriptorPool::ErrorCollector {
 public:
@@ -132,7 +133,7 @@ const luaL_Reg kModule[] = {{"register", Guarded<l_register>},
 
 extern "C" int luaopen_protobuf_c(lua_State* L) {
     // One context per state, made once and shared by the module functions as their upvalue.
-    lua_getfield(L, LUA_REGISTRYINDEX, kContextMeta);
+    lua_getfield(L, LUA_REGISTRYINDEX, kContextKey);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         void* slot = lua_newuserdata(L, sizeof(std::unique_ptr<Context>));
@@ -143,7 +144,7 @@ extern "C" int luaopen_protobuf_c(lua_State* L) {
         }
         lua_setmetatable(L, -2);
         lua_pushvalue(L, -1);
-        lua_setfield(L, LUA_REGISTRYINDEX, kContextMeta);
+        lua_setfield(L, LUA_REGISTRYINDEX, kContextKey);
     }
     // luaL_register with upvalues: build the table by hand, then publish it as "protobuf_c".
     luaL_findtable(L, LUA_REGISTRYINDEX, "_LOADED", 1);
