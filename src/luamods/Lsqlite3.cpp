@@ -329,11 +329,6 @@ int ExecRow(void* p, int cols, char** values, char** names) {
     auto* ctx = static_cast<ExecContext*>(p);
     lua_State* L = ctx->L;
     ExecRowArgs row{cols, values, names};
-    if (!lua_checkstack(L, 8)) {
-        ctx->failed = true;
-        lua_pushstring(L, "lsqlite3: exec: stack overflow");
-        return 1;
-    }
     lua_pushcfunction(L, CallRow);
     lua_pushvalue(L, 3);
     lua_pushvalue(L, 4);
@@ -356,6 +351,7 @@ int db_exec(lua_State* L) {
     } else {
         luaL_checktype(L, 3, LUA_TFUNCTION);
         lua_settop(L, 4);
+        luaL_checkstack(L, 8, "lsqlite3: exec"); // each row pushes 4 slots and pops them again
         ExecContext ctx{L};
         rc = sqlite3_exec(d->db, sql, ExecRow, &ctx, nullptr);
         if (ctx.failed)
