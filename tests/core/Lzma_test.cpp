@@ -3,6 +3,7 @@
 
 #include <lzma.h>
 
+#include <cstdlib>
 #include <random>
 
 using namespace Zor;
@@ -102,4 +103,15 @@ TEST_F(LzmaTest, FileVariantsClearTheTargetAndReportProgress) {
     Utility::LzmaFileToFile(Path("back/a.bin"), Path("again.7z"));
     Utility::DeLzmaDataToFile(Utility::FileReadAllBytes(Path("again.7z")), Path("again.bin"));
     EXPECT_EQ(Utility::FileReadAllBytes(Path("again.bin")), data);
+}
+
+TEST_F(LzmaTest, StandardLzmaReadersReadOurStreams) {
+    if (std::system("command -v xz > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xz is not installed";
+    auto data = Sample(100000);
+    Utility::LzmaDataToFile(data, Path("ours.lzma"));
+    ASSERT_EQ(std::system(("xz --format=lzma --decompress --stdout " + Path("ours.lzma") + " > " + Path("theirs.bin"))
+                              .c_str()),
+              0);
+    EXPECT_EQ(Utility::FileReadAllBytes(Path("theirs.bin")), data);
 }
