@@ -2,7 +2,8 @@
 
 #include "engine/Log.h"
 #include "script/BaseScript.h"
-#include "script/Callback.h"
+#include "script/CallbackBase.h"
+#include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "script/HostBox.h"
 #include "script/Int64.h"
@@ -25,6 +26,11 @@ int Panic(lua_State* L) {
     const char* message = lua_tostring(L, -1);
     throw std::runtime_error(std::string("unprotected error in the script state: ") +
                              (message ? message : "(no message)"));
+}
+
+int IsNullOrDestroyed(lua_State* L) {
+    lua_pushboolean(L, IsNilOrDestroyed(L, 1));
+    return 1;
 }
 
 int NewRef(lua_State* L) {
@@ -201,6 +207,8 @@ void LuaState::Start() {
         lua_rawgeti(L_, LUA_REGISTRYINDEX, valueFormRefs_[i]);
         lua_setfield(L_, -2, kValueFormNames[i]);
     }
+    lua_pushcfunction(L_, &IsNullOrDestroyed);
+    lua_setfield(L_, -2, "IsNull");
     ProtectedCall(1, 0);
     started_ = true;
 }

@@ -1,6 +1,6 @@
 #include "script/Objects.h"
 
-#include "script/Callback.h"
+#include "script/CallbackBase.h"
 #include "script/EngineObjects.h"
 #include "script/LuaException.h"
 #include "script/LuaState.h"

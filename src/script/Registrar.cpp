@@ -1,0 +1,379 @@
+#include "script/Registrar.h"
+
+#include "script/Objects.h"
+
+#include <stdexcept>
+
+namespace script {
+
+namespace {
+
+const ClassSlot* UpSlot(lua_State* L) {
+    return static_cast<const ClassSlot*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+// Looks `key` (at 2) up in the raw table or the getters of `slot`. On a hit the value is left on
+// the stack and true returned; a getter is called with the value at `self`.
+bool Lookup(lua_State* L, const ClassSlot& slot, int self, bool raw) {
+    if (raw) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.tableRef);
+        lua_pushvalue(L, 2);
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1)) {
+            lua_remove(L, -2);
+            return true;
+        }
+        lua_pop(L, 2);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.gettersRef);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (lua_isfunction(L, -1)) {
+        lua_remove(L, -2);
+        lua_pushvalue(L, self);
+        lua_call(L, 1, 1);
+        return true;
+    }
+    lua_pop(L, 2);
+    return false;
+}
+
+// Finds the setter of `key` (at 2) along the chain; leaves it on the stack.
+bool FindSetter(lua_State* L, const LuaState& state, const ClassSlot* slot) {
+    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, c->settersRef);
+        lua_pushvalue(L, 2);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+        if (lua_isfunction(L, -1)) {
+            return true;
+        }
+        lua_pop(L, 1);
+    }
+    return false;
+}
+
+bool HasGetter(lua_State* L, const LuaState& state, const ClassSlot* slot) {
+    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, c->gettersRef);
+        lua_pushvalue(L, 2);
+        lua_rawget(L, -2);
+        bool found = !lua_isnil(L, -1);
+        lua_pop(L, 2);
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* KeyText(lua_State* L) {
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    return key ? key : luaL_typename(L, 2);
+}
+
+int InstanceIndex(lua_State* L) {
+    const ClassSlot* slot = UpSlot(L);
+    const LuaState& state = *LuaState::From(L);
+    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
+        if (Lookup(L, *c, 1, true)) {
+            return 1;
+        }
+    }
+    return luaL_error(L, "field or property '%s' does not exist in %s", KeyText(L), slot->fullName.c_str());
+}
+
+int InstanceNewIndex(lua_State* L) {
+    const ClassSlot* slot = UpSlot(L);
+    const LuaState& state = *LuaState::From(L);
+    if (FindSetter(L, state, slot)) {
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, 3);
+        lua_call(L, 2, 0);
+        return 0;
+    }
+    if (HasGetter(L, state, slot)) {
+        return luaL_error(L, "field or property '%s' of %s is read-only", KeyText(L), slot->fullName.c_str());
+    }
+    return luaL_error(L, "field or property '%s' does not exist in %s", KeyText(L), slot->fullName.c_str());
+}
+
+// Reached only when the class table itself has no such raw member.
+int StaticIndex(lua_State* L) {
+    const ClassSlot* slot = UpSlot(L);
+    const LuaState& state = *LuaState::From(L);
+    bool raw = false; // the class's own raw members were already tried by Lua
+    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c), raw = true) {
+        if (Lookup(L, *c, 1, raw)) {
+            return 1;
+        }
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+int StaticNewIndex(lua_State* L) {
+    const ClassSlot* slot = UpSlot(L);
+    const LuaState& state = *LuaState::From(L);
+    if (FindSetter(L, state, slot)) {
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, 3);
+        lua_call(L, 2, 0);
+        return 0;
+    }
+    if (HasGetter(L, state, slot)) {
+        return luaL_error(L, "field or property '%s' of %s is read-only", KeyText(L), slot->fullName.c_str());
+    }
+    lua_settop(L, 3);
+    lua_rawset(L, 1);
+    return 0;
+}
+
+int ConstantGetter(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    return 1;
+}
+
+int EnumMemberGetter(lua_State* L) {
+    const auto* slot = static_cast<const ClassSlot*>(lua_touserdata(L, lua_upvalueindex(1)));
+    auto value = static_cast<long long>(lua_tonumber(L, lua_upvalueindex(2)));
+    try {
+        PushEnum(L, slot->id, value);
+    } catch (const std::exception& e) {
+        lua_pushstring(L, e.what());
+        lua_error(L);
+    }
+    return 1;
+}
+
+int BoxToString(lua_State* L) {
+    HostBox* box = ToBox(L, 1);
+    if (!box) {
+        lua_pushstring(L, luaL_typename(L, 1));
+        return 1;
+    }
+    std::string text = BoxText(L, *box);
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+} // namespace
+
+Registrar::Registrar(LuaState& state) : state_(state), baseTop_(lua_gettop(state.L())) {}
+
+Registrar::~Registrar() {
+    lua_settop(L(), baseTop_);
+}
+
+const std::string& Registrar::CurrentPath() const {
+    static const std::string empty;
+    return frames_.empty() ? empty : frames_.back().path;
+}
+
+const ClassSlot* Registrar::CurrentClass() const {
+    return frames_.empty() ? nullptr : frames_.back().slot;
+}
+
+void Registrar::BeginModule(const char* name) {
+    lua_State* L = this->L();
+    if (!name) {
+        lua_pushvalue(L, LUA_GLOBALSINDEX);
+        frames_.push_back({"", nullptr});
+        return;
+    }
+    if (frames_.empty()) {
+        throw std::logic_error("BeginModule: open the global table first");
+    }
+    lua_getfield(L, -1, name); // a module table may have a metatable (class tables do): plain get
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setfield(L, -3, name);
+    }
+    const std::string& parent = CurrentPath();
+    frames_.push_back({parent.empty() ? name : parent + "." + name, nullptr});
+}
+
+void Registrar::End() {
+    if (frames_.empty()) {
+        throw std::logic_error("Registrar: End without Begin");
+    }
+    frames_.pop_back();
+    lua_pop(L(), 1);
+}
+
+void Registrar::EndModule() {
+    End();
+}
+
+void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind kind) {
+    lua_State* L = this->L();
+    if (frames_.empty()) {
+        throw std::logic_error("BeginClass: open a module first");
+    }
+    const std::string& parent = CurrentPath();
+    slot.kind = kind;
+    slot.name = std::string(name);
+    slot.fullName = parent.empty() ? slot.name : parent + "." + slot.name;
+
+    if (!slot.Registered()) {
+        lua_newtable(L);
+        int t = lua_gettop(L);
+        lua_pushlightuserdata(L, &slot);
+        lua_pushcclosure(L, &InstanceIndex, 1);
+        lua_setfield(L, t, "__index");
+        lua_pushlightuserdata(L, &slot);
+        lua_pushcclosure(L, &InstanceNewIndex, 1);
+        lua_setfield(L, t, "__newindex");
+        state_.PushSharedFunction(&LuaState::CollectBox);
+        lua_setfield(L, t, "__gc");
+        state_.PushSharedFunction(&BoxToString);
+        lua_setfield(L, t, "__tostring");
+        lua_newtable(L);
+        slot.gettersRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_newtable(L);
+        slot.settersRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        if (kind == SlotKind::Enum) {
+            lua_newtable(L);
+            slot.enumCacheRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        }
+        lua_newtable(L);
+        lua_pushlightuserdata(L, &slot);
+        lua_pushcclosure(L, &StaticIndex, 1);
+        lua_setfield(L, -2, "__index");
+        lua_pushlightuserdata(L, &slot);
+        lua_pushcclosure(L, &StaticNewIndex, 1);
+        lua_setfield(L, -2, "__newindex");
+        lua_setmetatable(L, t);
+        lua_pushvalue(L, t);
+        slot.tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
+
+        // A module of the same name opened before the class (nested callback constructors of a
+        // class registered later): its members move into the class table.
+        lua_pushlstring(L, name.data(), name.size());
+        lua_rawget(L, t - 1);
+        if (lua_istable(L, -1)) {
+            lua_pushnil(L);
+            while (lua_next(L, -2)) {
+                lua_pushvalue(L, -2);
+                lua_insert(L, -2);
+                lua_rawset(L, t);
+            }
+        }
+        lua_pop(L, 1);
+    } else {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.tableRef);
+    }
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    frames_.push_back({slot.fullName, &slot});
+}
+
+void Registrar::BeginClass(TypeId id, std::string_view name, const ClassOptions& options) {
+    ClassSlot& slot = state_.Slot(id);
+    slot.baseId = options.baseId;
+    slot.upcast = options.upcast;
+    slot.engineObject = options.engineType != nullptr;
+    if (options.engineType) {
+        state_.MapEngineType(options.engineType, id);
+    }
+    PushClassTable(slot, name, SlotKind::Class);
+}
+
+void Registrar::EndClass() {
+    End();
+}
+
+void Registrar::BeginEnum(TypeId id, std::string_view name) {
+    PushClassTable(state_.Slot(id), name, SlotKind::Enum);
+}
+
+void Registrar::EnumMember(std::string_view name, long long value) {
+    lua_State* L = this->L();
+    ClassSlot* slot = frames_.empty() ? nullptr : frames_.back().slot;
+    if (!slot || slot->kind != SlotKind::Enum) {
+        throw std::logic_error("EnumMember outside BeginEnum");
+    }
+    slot->enumNames.emplace(value, std::string(name));
+    lua_pushlightuserdata(L, slot);
+    lua_pushnumber(L, static_cast<lua_Number>(value));
+    lua_pushcclosure(L, &EnumMemberGetter, 2);
+    SetGetter(name, lua_gettop(L));
+    lua_pop(L, 1);
+}
+
+void Registrar::EndEnum() {
+    End();
+}
+
+void Registrar::RegFunction(std::string_view name, lua_CFunction fn) {
+    lua_State* L = this->L();
+    lua_pushlstring(L, name.data(), name.size());
+    if (name == "__eq") {
+        state_.PushSharedFunction(fn);
+    } else {
+        lua_pushcfunction(L, fn);
+    }
+    lua_rawset(L, -3);
+}
+
+void Registrar::RegFunction(std::string_view name, lua_CFunction fn, std::string_view text) {
+    lua_State* L = this->L();
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushlstring(L, text.data(), text.size());
+    lua_pushcclosure(L, fn, 1);
+    lua_rawset(L, -3);
+}
+
+void Registrar::SetGetter(std::string_view name, int closureIdx) {
+    lua_State* L = this->L();
+    const ClassSlot* slot = CurrentClass();
+    if (!slot) {
+        throw std::logic_error("a variable needs a class");
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot->gettersRef);
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, closureIdx);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+void Registrar::RegVar(std::string_view name, lua_CFunction getter, lua_CFunction setter) {
+    lua_State* L = this->L();
+    const ClassSlot* slot = CurrentClass();
+    if (!slot) {
+        throw std::logic_error("RegVar outside a class");
+    }
+    if (getter) {
+        lua_pushlstring(L, name.data(), name.size());
+        lua_pushcclosure(L, getter, 1);
+        SetGetter(name, lua_gettop(L));
+        lua_pop(L, 1);
+    }
+    if (setter) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot->settersRef);
+        lua_pushlstring(L, name.data(), name.size());
+        lua_pushlstring(L, name.data(), name.size());
+        lua_pushcclosure(L, setter, 1);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+}
+
+void Registrar::RegConstant(std::string_view name, double value) {
+    lua_pushnumber(L(), value);
+    lua_pushcclosure(L(), &ConstantGetter, 1);
+    SetGetter(name, lua_gettop(L()));
+    lua_pop(L(), 1);
+}
+
+void Registrar::RegConstant(std::string_view name, std::string_view value) {
+    lua_pushlstring(L(), value.data(), value.size());
+    lua_pushcclosure(L(), &ConstantGetter, 1);
+    SetGetter(name, lua_gettop(L()));
+    lua_pop(L(), 1);
+}
+
+} // namespace script
