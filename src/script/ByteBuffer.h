@@ -10,17 +10,19 @@
 
 namespace script {
 
-template <>
-struct Stack<Zor::LuaByteBuffer> {
+template <> struct Stack<Zor::LuaByteBuffer> {
     static Zor::LuaByteBuffer Read(lua_State* L, int idx) {
         return Zor::LuaByteBuffer(Stack<std::vector<std::uint8_t>>::Read(L, idx));
     }
     static bool Test(lua_State* L, int idx) { return Stack<std::vector<std::uint8_t>>::Test(L, idx); }
-    static void Push(lua_State* L, const Zor::LuaByteBuffer& v) { Stack<std::vector<std::uint8_t>>::Push(L, v.buffer); }
+    static void Push(lua_State* L, const Zor::LuaByteBuffer& v) {
+        Stack<std::vector<std::uint8_t>>::Push(L, v.buffer);
+    }
 };
 
 inline void PushByteBufferLength(lua_State* L, const Zor::LuaByteBuffer& v) {
-    std::size_t n = v.Length < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(v.Length), v.buffer.size());
+    std::size_t n =
+        v.Length < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(v.Length), v.buffer.size());
     lua_pushlstring(L, reinterpret_cast<const char*>(v.buffer.data()), n);
 }
 

@@ -26,35 +26,28 @@
 
 namespace script {
 
-template <typename Sig>
-struct Signature;
-template <typename R, typename... A>
-struct Signature<R(A...)> {
+template <typename Sig> struct Signature;
+template <typename R, typename... A> struct Signature<R(A...)> {
     using Result = R;
     using Method = R (*)(CallbackTarget*, A...);
     using Function = std::function<R(A...)>;
     static constexpr std::size_t kArity = sizeof...(A);
 };
 
-template <typename Tag>
-const CallbackType& CallbackTypeOf();
-template <typename Tag>
-CallbackType& MutableCallbackTypeOf();
+template <typename Tag> const CallbackType& CallbackTypeOf();
+template <typename Tag> CallbackType& MutableCallbackTypeOf();
 
-template <typename Tag, typename Sig = typename Tag::Signature>
-class Callback;
+template <typename Tag, typename Sig = typename Tag::Signature> class Callback;
 
 namespace detail {
 
-template <typename R, typename... A>
-struct EntryOf {
+template <typename R, typename... A> struct EntryOf {
     std::shared_ptr<CallbackTarget> target;
     R (*method)(CallbackTarget*, A...);
 };
 
 // Holds a host function as a target.
-template <typename R, typename... A>
-class FunctionTarget final : public CallbackTarget {
+template <typename R, typename... A> class FunctionTarget final : public CallbackTarget {
 public:
     explicit FunctionTarget(std::function<R(A...)> fn) : fn(std::move(fn)) {}
     static R Invoke(CallbackTarget* target, A... args) {
@@ -65,8 +58,7 @@ public:
 
 } // namespace detail
 
-template <typename Tag, typename R, typename... A>
-class Callback<Tag, R(A...)> {
+template <typename Tag, typename R, typename... A> class Callback<Tag, R(A...)> {
 public:
     using Result = R;
     using Method = R (*)(CallbackTarget*, A...);
@@ -78,8 +70,12 @@ public:
         const CallbackType& Type() const override { return CallbackTypeOf<Tag>(); }
         std::size_t Count() const override { return entries.size(); }
         CallbackTarget* TargetAt(std::size_t i) const override { return entries[i].target.get(); }
-        std::shared_ptr<CallbackTarget> SharedTargetAt(std::size_t i) const override { return entries[i].target; }
-        const void* MethodAt(std::size_t i) const override { return reinterpret_cast<const void*>(entries[i].method); }
+        std::shared_ptr<CallbackTarget> SharedTargetAt(std::size_t i) const override {
+            return entries[i].target;
+        }
+        const void* MethodAt(std::size_t i) const override {
+            return reinterpret_cast<const void*>(entries[i].method);
+        }
         CallbackPtr Without(std::size_t i) const override {
             if (entries.size() <= 1) {
                 return nullptr;
@@ -169,8 +165,7 @@ private:
     std::shared_ptr<const List> list_;
 };
 
-template <typename Tag>
-CallbackType& MutableCallbackTypeOf() {
+template <typename Tag> CallbackType& MutableCallbackTypeOf() {
     using C = Callback<Tag>;
     static CallbackType type = [] {
         CallbackType t;
@@ -187,8 +182,7 @@ CallbackType& MutableCallbackTypeOf() {
     return type;
 }
 
-template <typename Tag>
-const CallbackType& CallbackTypeOf() {
+template <typename Tag> const CallbackType& CallbackTypeOf() {
     return MutableCallbackTypeOf<Tag>();
 }
 
@@ -196,15 +190,15 @@ const CallbackType& CallbackTypeOf() {
 // callback of exactly this type is taken unchanged; anything else is an argument error.
 // Tests use the type's check hook; pushes its push hook (the runtime's own forms before the
 // factory has set them).
-template <typename Tag>
-struct Stack<Callback<Tag>> {
+template <typename Tag> struct Stack<Callback<Tag>> {
     using C = Callback<Tag>;
     static C Read(lua_State* L, int idx) {
         if (lua_isnoneornil(L, idx)) {
             return {};
         }
         if (lua_isfunction(L, idx)) {
-            return C::FromErased(ConvertFunction(CallbackTypeOf<Tag>(), LuaState::From(L)->ReadFunction(idx), nullptr, false));
+            return C::FromErased(
+                ConvertFunction(CallbackTypeOf<Tag>(), LuaState::From(L)->ReadFunction(idx), nullptr, false));
         }
         CallbackPtr p;
         if (ToCallback(L, idx, &p) && &p->Type() == &CallbackTypeOf<Tag>()) {

@@ -207,8 +207,12 @@ int ToString(lua_State* L) {
 
 int detail::CreateCallbackMetatable(lua_State* L) {
     lua_newtable(L);
-    const luaL_Reg meta[] = {{"__add", &Add},       {"__sub", &Sub}, {"__eq", &Eq},
-                             {"__tostring", &ToString}, {"__gc", &LuaState::CollectBox}, {nullptr, nullptr}};
+    const luaL_Reg meta[] = {{"__add", &Add},
+                             {"__sub", &Sub},
+                             {"__eq", &Eq},
+                             {"__tostring", &ToString},
+                             {"__gc", &LuaState::CollectBox},
+                             {nullptr, nullptr}};
     luaL_register(L, nullptr, meta);
     return luaL_ref(L, LUA_REGISTRYINDEX);
 }

@@ -32,7 +32,8 @@ public:
 class LuaBridgeBase : public CallbackTarget {
 public:
     explicit LuaBridgeBase(LuaFunctionPtr func) : func(std::move(func)) {}
-    LuaBridgeBase(LuaFunctionPtr func, LuaTablePtr self) : func(std::move(func)), self(std::move(self)), withSelf(true) {}
+    LuaBridgeBase(LuaFunctionPtr func, LuaTablePtr self)
+        : func(std::move(func)), self(std::move(self)), withSelf(true) {}
 
     const LuaFunctionPtr func;
     const LuaTablePtr self;

@@ -23,11 +23,11 @@ struct ClassSlot {
     void* (*upcast)(void*) = nullptr;
     bool engineObject = false;
 
-    int tableRef = LUA_NOREF;   // class table, also the instance metatable
-    int gettersRef = LUA_NOREF; // name -> getter function
-    int settersRef = LUA_NOREF; // name -> setter function
-    int enumCacheRef = LUA_NOREF;                // enums: value -> the one userdata of that value
-    std::map<long long, std::string> enumNames;  // enums: value -> member name
+    int tableRef = LUA_NOREF;                   // class table, also the instance metatable
+    int gettersRef = LUA_NOREF;                 // name -> getter function
+    int settersRef = LUA_NOREF;                 // name -> setter function
+    int enumCacheRef = LUA_NOREF;               // enums: value -> the one userdata of that value
+    std::map<long long, std::string> enumNames; // enums: value -> member name
 
     bool Registered() const { return tableRef != LUA_NOREF; }
 };

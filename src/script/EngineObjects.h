@@ -26,7 +26,7 @@ bool IsNilOrDestroyed(lua_State* L, int idx);
 std::string EngineObjectText(const HostBox& box);
 
 template <typename T>
-    requires EngineClass<T>
+requires EngineClass<T>
 struct Stack<T*> {
     static T* Read(lua_State* L, int idx) {
         return static_cast<T*>(ReadEngineObject(L, idx, T::StaticType()));
@@ -35,8 +35,7 @@ struct Stack<T*> {
     static void Push(lua_State* L, T* v) { PushEngineObject(L, v); }
 };
 
-template <typename T>
-struct Stack<engine::Ref<T>> {
+template <typename T> struct Stack<engine::Ref<T>> {
     static engine::Ref<T> Read(lua_State* L, int idx) { return engine::Ref<T>(Stack<T*>::Read(L, idx)); }
     static bool Test(lua_State* L, int idx) { return Stack<T*>::Test(L, idx); }
     static void Push(lua_State* L, const engine::Ref<T>& v) { PushEngineObject(L, v.get()); }

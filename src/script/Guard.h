@@ -14,8 +14,7 @@
 
 namespace script {
 
-template <typename F>
-int Guard(lua_State* L, F&& body) {
+template <typename F> int Guard(lua_State* L, F&& body) {
     try {
         return std::forward<F>(body)();
     } catch (const std::exception& e) {
@@ -27,8 +26,7 @@ int Guard(lua_State* L, F&& body) {
 }
 
 // A lua_CFunction whose body is Fn, run through Guard.
-template <int (*Fn)(lua_State*)>
-int Guarded(lua_State* L) {
+template <int (*Fn)(lua_State*)> int Guarded(lua_State* L) {
     return Guard(L, [L] { return Fn(L); });
 }
 

@@ -16,14 +16,16 @@ namespace script {
 
 namespace {
 
-constexpr double kExactLimit = 9007199254740992.0; // 2^53
+constexpr std::int64_t kExactLimit = std::int64_t{1}
+                                     << 53; // 2^53: every integer up to it is exact as a double
 
 struct Bits {
     std::uint64_t value;
 };
 
 bool HasMeta(lua_State* L, int idx, int metaRef) {
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_objlen(L, idx) != sizeof(Bits) || !lua_getmetatable(L, idx)) {
+    if (lua_type(L, idx) != LUA_TUSERDATA || lua_objlen(L, idx) != sizeof(Bits) ||
+        !lua_getmetatable(L, idx)) {
         return false;
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, metaRef);
@@ -47,8 +49,7 @@ std::uint64_t Operand(lua_State* L, int idx, bool isUnsigned) {
     return static_cast<std::uint64_t>(ReadInt64(L, idx));
 }
 
-template <typename T>
-T ParseDecimal(lua_State* L, int idx) {
+template <typename T> T ParseDecimal(lua_State* L, int idx) {
     std::size_t len = 0;
     const char* s = lua_tolstring(L, idx, &len);
     T v{};
@@ -59,8 +60,7 @@ T ParseDecimal(lua_State* L, int idx) {
     return v;
 }
 
-template <bool Unsigned>
-int New(lua_State* L) {
+template <bool Unsigned> int New(lua_State* L) {
     return Guard(L, [L] {
         if (lua_type(L, 1) == LUA_TSTRING) {
             if constexpr (Unsigned) {
@@ -75,17 +75,16 @@ int New(lua_State* L) {
     });
 }
 
-template <bool Unsigned>
-int ToNumber(lua_State* L) {
+template <bool Unsigned> int ToNumber(lua_State* L) {
     return Guard(L, [L] {
         std::uint64_t bits = Operand(L, 1, Unsigned);
-        lua_pushnumber(L, Unsigned ? static_cast<double>(bits) : static_cast<double>(static_cast<std::int64_t>(bits)));
+        lua_pushnumber(L, Unsigned ? static_cast<double>(bits)
+                                   : static_cast<double>(static_cast<std::int64_t>(bits)));
         return 1;
     });
 }
 
-template <bool Unsigned>
-int ToString(lua_State* L) {
+template <bool Unsigned> int ToString(lua_State* L) {
     return Guard(L, [L] {
         std::uint64_t bits = Operand(L, 1, Unsigned);
         std::string text = Unsigned ? std::to_string(bits) : std::to_string(static_cast<std::int64_t>(bits));
@@ -96,8 +95,7 @@ int ToString(lua_State* L) {
 
 enum class Op { Add, Sub, Mul, Div, Mod, Unm, Eq, Lt, Le };
 
-template <bool Unsigned, Op O>
-int Arith(lua_State* L) {
+template <bool Unsigned, Op O> int Arith(lua_State* L) {
     return Guard(L, [L] {
         std::uint64_t a = Operand(L, 1, Unsigned);
         std::uint64_t b = O == Op::Unm ? 0 : Operand(L, 2, Unsigned);
@@ -143,16 +141,19 @@ int Arith(lua_State* L) {
     });
 }
 
-template <bool Unsigned>
-int MakeMetatable(lua_State* L, const char* name) {
+template <bool Unsigned> int MakeMetatable(lua_State* L, const char* name) {
     lua_newtable(L);
-    const luaL_Reg meta[] = {
-        {"__add", &Arith<Unsigned, Op::Add>}, {"__sub", &Arith<Unsigned, Op::Sub>},
-        {"__mul", &Arith<Unsigned, Op::Mul>}, {"__div", &Arith<Unsigned, Op::Div>},
-        {"__mod", &Arith<Unsigned, Op::Mod>}, {"__unm", &Arith<Unsigned, Op::Unm>},
-        {"__eq", &Arith<Unsigned, Op::Eq>},   {"__lt", &Arith<Unsigned, Op::Lt>},
-        {"__le", &Arith<Unsigned, Op::Le>},   {"__tostring", &ToString<Unsigned>},
-        {nullptr, nullptr}};
+    const luaL_Reg meta[] = {{"__add", &Arith<Unsigned, Op::Add>},
+                             {"__sub", &Arith<Unsigned, Op::Sub>},
+                             {"__mul", &Arith<Unsigned, Op::Mul>},
+                             {"__div", &Arith<Unsigned, Op::Div>},
+                             {"__mod", &Arith<Unsigned, Op::Mod>},
+                             {"__unm", &Arith<Unsigned, Op::Unm>},
+                             {"__eq", &Arith<Unsigned, Op::Eq>},
+                             {"__lt", &Arith<Unsigned, Op::Lt>},
+                             {"__le", &Arith<Unsigned, Op::Le>},
+                             {"__tostring", &ToString<Unsigned>},
+                             {nullptr, nullptr}};
     luaL_register(L, nullptr, meta);
     int metaIdx = lua_gettop(L);
 
@@ -178,16 +179,15 @@ void detail::OpenInt64(lua_State* L, int& int64Ref, int& uint64Ref) {
 }
 
 void PushInt64(lua_State* L, std::int64_t v) {
-    double d = static_cast<double>(v);
-    if (std::fabs(d) <= kExactLimit) {
-        lua_pushnumber(L, d);
+    if (v >= -kExactLimit && v <= kExactLimit) {
+        lua_pushnumber(L, static_cast<double>(v));
     } else {
         PushBits(L, static_cast<std::uint64_t>(v), false);
     }
 }
 
 void PushUInt64(lua_State* L, std::uint64_t v) {
-    if (static_cast<double>(v) <= kExactLimit) {
+    if (v <= static_cast<std::uint64_t>(kExactLimit)) {
         lua_pushnumber(L, static_cast<double>(v));
     } else {
         PushBits(L, v, true);

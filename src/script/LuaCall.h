@@ -25,16 +25,12 @@ public:
 
     lua_State* L() const { return L_; }
 
-    template <typename T>
-    void Push(const T& value) {
-        Stack<T>::Push(L_, value);
-    }
+    template <typename T> void Push(const T& value) { Stack<T>::Push(L_, value); }
     void PCall();
 
     int ResultCount() const { return lua_gettop(L_) - (oldTop_ + 1); }
     // The next result (missing results read as nil).
-    template <typename T>
-    T Check() {
+    template <typename T> T Check() {
         int idx = oldTop_ + 2 + next_++;
         if (idx > lua_gettop(L_)) {
             lua_settop(L_, idx);
@@ -54,8 +50,7 @@ private:
 void Call(const LuaFunction& fn);
 
 // A call with arguments and at most one result.
-template <typename R = void, typename... A>
-R Invoke(const LuaFunction& fn, const A&... args) {
+template <typename R = void, typename... A> R Invoke(const LuaFunction& fn, const A&... args) {
     LuaCall call(fn);
     (call.Push(args), ...);
     call.PCall();

@@ -60,8 +60,7 @@ using LuaTablePtr = std::shared_ptr<LuaTable>;
 inline bool IsNone(const LuaHandle* h) {
     return h == nullptr || !h->IsAlive();
 }
-template <typename H>
-bool IsNone(const std::shared_ptr<H>& h) {
+template <typename H> bool IsNone(const std::shared_ptr<H>& h) {
     return IsNone(h.get());
 }
 

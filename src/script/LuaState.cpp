@@ -7,8 +7,8 @@
 #include "script/Guard.h"
 #include "script/HostBox.h"
 #include "script/Int64.h"
-#include "script/LuaException.h"
 #include "script/LuaCall.h"
+#include "script/LuaException.h"
 #include "script/LuaValue.h"
 
 #include <cstdlib>
@@ -54,7 +54,8 @@ LuaScriptException LuaState::MakeScriptException(lua_State* L, int idx) {
     return LuaScriptException(full.substr(0, pos), full.substr(pos + 1));
 }
 
-LuaState::LuaState(ReadHook readHook) : link_(std::make_shared<detail::StateLink>()), readHook_(std::move(readHook)) {
+LuaState::LuaState(ReadHook readHook)
+    : link_(std::make_shared<detail::StateLink>()), readHook_(std::move(readHook)) {
     link_->state = this;
     L_ = lua_newstate(&Allocate, this);
     if (!L_) {
@@ -163,7 +164,8 @@ int LuaState::Searcher(lua_State* L) {
             return 1;
         }
         std::string chunkName = "@" + path;
-        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes->data()), bytes->size(), chunkName.c_str()) != 0) {
+        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes->data()), bytes->size(),
+                            chunkName.c_str()) != 0) {
             return lua_error(L);
         }
         return 1;
@@ -189,7 +191,8 @@ void LuaState::ProtectedCall(int nargs, int nresults) {
 }
 
 void LuaState::LoadChunk(std::span<const std::uint8_t> bytes, const std::string& chunkName) {
-    if (luaL_loadbuffer(L_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str()) != 0) {
+    if (luaL_loadbuffer(L_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str()) !=
+        0) {
         LuaScriptException error = MakeScriptException(L_, -1);
         lua_pop(L_, 1);
         throw error;
@@ -277,7 +280,8 @@ LuaFunctionPtr LuaState::GetFunction(std::string_view dottedName) {
     std::size_t start = 0;
     while (true) {
         std::size_t dot = dottedName.find('.', start);
-        std::string_view part = dottedName.substr(start, dot == std::string_view::npos ? dottedName.npos : dot - start);
+        std::string_view part =
+            dottedName.substr(start, dot == std::string_view::npos ? dottedName.npos : dot - start);
         if (!lua_istable(L_, -1)) {
             lua_settop(L_, top);
             engine::Log::Warning("[script] function {0} not found", dottedName);

@@ -26,14 +26,12 @@
 
 namespace script {
 
-template <typename T>
-struct Stack;
+template <typename T> struct Stack;
 
 namespace detail {
 
 // Truncates toward zero; NaN, infinities and values outside T's range are argument errors.
-template <std::integral T>
-T ToInteger(lua_State* L, int idx, double d) {
+template <std::integral T> T ToInteger(lua_State* L, int idx, double d) {
     const double lo = static_cast<double>(std::numeric_limits<T>::min());
     // 2^digits: exactly one past the largest value, exact as a double for every width.
     const double hiExclusive = std::ldexp(1.0, std::numeric_limits<T>::digits);
@@ -50,7 +48,7 @@ constexpr bool kSmallInteger = std::integral<T> && !std::same_as<T, bool> && siz
 } // namespace detail
 
 template <typename T>
-    requires detail::kSmallInteger<T>
+requires detail::kSmallInteger<T>
 struct Stack<T> {
     static T Read(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TNUMBER) {
@@ -63,16 +61,16 @@ struct Stack<T> {
 };
 
 template <typename T>
-    requires std::integral<T> && (sizeof(T) == 8) && std::is_signed_v<T>
-struct Stack<T> {
+requires std::integral<T> &&(sizeof(T) == 8) && std::is_signed_v<T> struct Stack<T> {
     static T Read(lua_State* L, int idx) { return ReadInt64(L, idx); }
-    static bool Test(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER || ToInt64Box(L, idx, nullptr); }
+    static bool Test(lua_State* L, int idx) {
+        return lua_type(L, idx) == LUA_TNUMBER || ToInt64Box(L, idx, nullptr);
+    }
     static void Push(lua_State* L, T v) { PushInt64(L, v); }
 };
 
 template <typename T>
-    requires std::integral<T> && (sizeof(T) == 8) && std::is_unsigned_v<T>
-struct Stack<T> {
+requires std::integral<T> &&(sizeof(T) == 8) && std::is_unsigned_v<T> struct Stack<T> {
     static T Read(lua_State* L, int idx) { return ReadUInt64(L, idx); }
     static bool Test(lua_State* L, int idx) {
         return lua_type(L, idx) == LUA_TNUMBER || ToUInt64Box(L, idx, nullptr);
@@ -80,8 +78,7 @@ struct Stack<T> {
     static void Push(lua_State* L, T v) { PushUInt64(L, v); }
 };
 
-template <std::floating_point T>
-struct Stack<T> {
+template <std::floating_point T> struct Stack<T> {
     static T Read(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TNUMBER) {
             ThrowArgError(L, idx, "number");
@@ -92,8 +89,7 @@ struct Stack<T> {
     static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
 };
 
-template <>
-struct Stack<bool> {
+template <> struct Stack<bool> {
     static bool Read(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TBOOLEAN) {
             ThrowArgError(L, idx, "boolean");
@@ -106,8 +102,7 @@ struct Stack<bool> {
 
 // Strings: nil reads as none (the empty string; std::optional<std::string> tells them apart);
 // numbers are accepted and read in their Lua text form.
-template <>
-struct Stack<std::string_view> {
+template <> struct Stack<std::string_view> {
     static std::string_view Read(lua_State* L, int idx) {
         int t = lua_type(L, idx);
         if (t == LUA_TNIL || t == LUA_TNONE) {
@@ -127,15 +122,15 @@ struct Stack<std::string_view> {
     static void Push(lua_State* L, std::string_view v) { lua_pushlstring(L, v.data(), v.size()); }
 };
 
-template <>
-struct Stack<std::string> {
-    static std::string Read(lua_State* L, int idx) { return std::string(Stack<std::string_view>::Read(L, idx)); }
+template <> struct Stack<std::string> {
+    static std::string Read(lua_State* L, int idx) {
+        return std::string(Stack<std::string_view>::Read(L, idx));
+    }
     static bool Test(lua_State* L, int idx) { return Stack<std::string_view>::Test(L, idx); }
     static void Push(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
 };
 
-template <>
-struct Stack<std::optional<std::string>> {
+template <> struct Stack<std::optional<std::string>> {
     static std::optional<std::string> Read(lua_State* L, int idx) {
         if (lua_isnoneornil(L, idx)) {
             return std::nullopt;
@@ -152,8 +147,7 @@ struct Stack<std::optional<std::string>> {
     }
 };
 
-template <>
-struct Stack<const char*> {
+template <> struct Stack<const char*> {
     static void Push(lua_State* L, const char* v) {
         if (v) {
             lua_pushstring(L, v);
@@ -164,8 +158,7 @@ struct Stack<const char*> {
 };
 
 // Byte arrays: a Lua string with every byte (embedded zeros too); nil reads as empty.
-template <>
-struct Stack<std::vector<std::uint8_t>> {
+template <> struct Stack<std::vector<std::uint8_t>> {
     static std::vector<std::uint8_t> Read(lua_State* L, int idx) {
         if (lua_isnoneornil(L, idx)) {
             return {};
@@ -183,8 +176,7 @@ struct Stack<std::vector<std::uint8_t>> {
     }
 };
 
-template <>
-struct Stack<LuaFunctionPtr> {
+template <> struct Stack<LuaFunctionPtr> {
     static LuaFunctionPtr Read(lua_State* L, int idx) {
         if (lua_isnoneornil(L, idx)) {
             return nullptr;
@@ -204,8 +196,7 @@ struct Stack<LuaFunctionPtr> {
     }
 };
 
-template <>
-struct Stack<LuaTablePtr> {
+template <> struct Stack<LuaTablePtr> {
     static LuaTablePtr Read(lua_State* L, int idx) {
         if (lua_isnoneornil(L, idx)) {
             return nullptr;
@@ -225,8 +216,7 @@ struct Stack<LuaTablePtr> {
     }
 };
 
-template <>
-struct Stack<LuaValue> {
+template <> struct Stack<LuaValue> {
     static LuaValue Read(lua_State* L, int idx) { return LuaValue::Read(L, idx); }
     static bool Test(lua_State*, int) { return true; }
     static void Push(lua_State* L, const LuaValue& v) { v.Push(L); }
@@ -235,7 +225,7 @@ struct Stack<LuaValue> {
 // Enums registered with the runtime: the one cached value per member; reads take that value, or
 // a number (truncated toward zero).
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Stack<E> {
     static E Read(lua_State* L, int idx) {
         if (lua_type(L, idx) == LUA_TNUMBER) {
@@ -259,7 +249,7 @@ struct Stack<E> {
 
 // Host classes shared with the scripts: the userdata owns a share of the object.
 template <typename T>
-    requires std::is_class_v<T>
+requires std::is_class_v<T>
 struct Stack<std::shared_ptr<T>> {
     static std::shared_ptr<T> Read(lua_State* L, int idx) {
         void* p = ReadOwned(L, idx, TypeIdOf<T>());
@@ -286,12 +276,13 @@ struct Stack<std::shared_ptr<T>> {
 // Engine object classes declare their run-time class (ZOR_OBJECT); they are read and pushed
 // through their life record (EngineObjects.h). Every other class is a plain host class.
 template <typename T>
-concept EngineClass = requires { T::StaticType(); };
+concept EngineClass = requires {
+    T::StaticType();
+};
 
 // A plain host object for the length of one call (the userdata keeps it alive meanwhile).
 template <typename T>
-    requires std::is_class_v<T> && (!EngineClass<T>)
-struct Stack<T*> {
+requires std::is_class_v<T> &&(!EngineClass<T>)struct Stack<T*> {
     static T* Read(lua_State* L, int idx) { return static_cast<T*>(ReadOwned(L, idx, TypeIdOf<T>())); }
     static bool Test(lua_State* L, int idx) { return TestOwned(L, idx, TypeIdOf<T>()); }
 };

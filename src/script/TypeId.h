@@ -7,14 +7,10 @@ namespace script {
 using TypeId = const void*;
 
 namespace detail {
-template <typename T>
-struct TypeTag {
-    static constexpr char tag = 0;
-};
+template <typename T> struct TypeTag { static constexpr char tag = 0; };
 } // namespace detail
 
-template <typename T>
-constexpr TypeId TypeIdOf() {
+template <typename T> constexpr TypeId TypeIdOf() {
     return &detail::TypeTag<T>::tag;
 }
 

@@ -13,12 +13,9 @@ struct FormInfo {
 };
 
 constexpr FormInfo kForms[] = {
-    {"Vector2", 2, {"x", "y"}},
-    {"Vector3", 3, {"x", "y", "z"}},
-    {"Vector4", 4, {"x", "y", "z", "w"}},
-    {"Quaternion", 4, {"x", "y", "z", "w"}},
-    {"Color", 4, {"r", "g", "b", "a"}},
-    {"Rect", 4, {"x", "y", "width", "height"}},
+    {"Vector2", 2, {"x", "y"}},           {"Vector3", 3, {"x", "y", "z"}},
+    {"Vector4", 4, {"x", "y", "z", "w"}}, {"Quaternion", 4, {"x", "y", "z", "w"}},
+    {"Color", 4, {"r", "g", "b", "a"}},   {"Rect", 4, {"x", "y", "width", "height"}},
 };
 
 } // namespace

@@ -26,8 +26,7 @@ void ReadValueForm(lua_State* L, int idx, ValueForm form, float* values);
 bool TestValueForm(lua_State* L, int idx, ValueForm form);
 } // namespace detail
 
-template <>
-struct Stack<engine::Vector2> {
+template <> struct Stack<engine::Vector2> {
     static void Push(lua_State* L, const engine::Vector2& v) {
         const float f[] = {v.x, v.y};
         detail::PushValueForm(L, ValueForm::Vector2, f);
@@ -40,8 +39,7 @@ struct Stack<engine::Vector2> {
     static bool Test(lua_State* L, int idx) { return detail::TestValueForm(L, idx, ValueForm::Vector2); }
 };
 
-template <>
-struct Stack<engine::Vector3> {
+template <> struct Stack<engine::Vector3> {
     static void Push(lua_State* L, const engine::Vector3& v) {
         const float f[] = {v.x, v.y, v.z};
         detail::PushValueForm(L, ValueForm::Vector3, f);
@@ -54,8 +52,7 @@ struct Stack<engine::Vector3> {
     static bool Test(lua_State* L, int idx) { return detail::TestValueForm(L, idx, ValueForm::Vector3); }
 };
 
-template <>
-struct Stack<engine::Vector4> {
+template <> struct Stack<engine::Vector4> {
     static void Push(lua_State* L, const engine::Vector4& v) {
         const float f[] = {v.x, v.y, v.z, v.w};
         detail::PushValueForm(L, ValueForm::Vector4, f);
@@ -68,8 +65,7 @@ struct Stack<engine::Vector4> {
     static bool Test(lua_State* L, int idx) { return detail::TestValueForm(L, idx, ValueForm::Vector4); }
 };
 
-template <>
-struct Stack<engine::Quaternion> {
+template <> struct Stack<engine::Quaternion> {
     static void Push(lua_State* L, const engine::Quaternion& v) {
         const float f[] = {v.x, v.y, v.z, v.w};
         detail::PushValueForm(L, ValueForm::Quaternion, f);
@@ -82,8 +78,7 @@ struct Stack<engine::Quaternion> {
     static bool Test(lua_State* L, int idx) { return detail::TestValueForm(L, idx, ValueForm::Quaternion); }
 };
 
-template <>
-struct Stack<engine::Color> {
+template <> struct Stack<engine::Color> {
     static void Push(lua_State* L, const engine::Color& v) {
         const float f[] = {v.r, v.g, v.b, v.a};
         detail::PushValueForm(L, ValueForm::Color, f);
@@ -96,8 +91,7 @@ struct Stack<engine::Color> {
     static bool Test(lua_State* L, int idx) { return detail::TestValueForm(L, idx, ValueForm::Color); }
 };
 
-template <>
-struct Stack<engine::Rect> {
+template <> struct Stack<engine::Rect> {
     static void Push(lua_State* L, const engine::Rect& v) {
         const float f[] = {v.x, v.y, v.width, v.height};
         detail::PushValueForm(L, ValueForm::Rect, f);

@@ -5,15 +5,17 @@
 
 namespace {
 
-using scripttest::ScriptFixture;
 using script::LuaScriptException;
+using scripttest::ScriptFixture;
 
 class LuaStateTest : public ScriptFixture {};
 
 TEST_F(LuaStateTest, ScriptErrorCarriesMessageAndTracebackAndKeepsTheStack) {
     int top = lua_gettop(L());
     try {
-        state.DoString("local function inner() error('boom') end\nlocal function outer() inner() end\nouter()", "=chunk");
+        state.DoString(
+            "local function inner() error('boom') end\nlocal function outer() inner() end\nouter()",
+            "=chunk");
         FAIL() << "no exception";
     } catch (const LuaScriptException& e) {
         EXPECT_EQ(e.message(), "chunk:1: boom");
