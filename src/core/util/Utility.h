@@ -28,6 +28,10 @@ class Sprite;
 class Transform;
 } // namespace engine
 
+namespace script {
+class LuaValue;
+}
+
 namespace Zor {
 
 class SimpleConfig;
@@ -123,6 +127,12 @@ public:
     static std::optional<std::vector<std::uint8_t>> ReadAllBytesVF(std::string_view relativePath);
     // The same bytes as a LuaByteBuffer of their length; an empty buffer when there are none.
     static LuaByteBuffer ReadAllBytesToLuaVF(std::string_view relativePath);
+
+    // ---- scripts (through LuaScriptManager; the text chunks are named "LuaScriptManager")
+    static void DoFile(const std::string& path);
+    static script::LuaValue DoFileEx(const std::string& path);
+    static void DoString(std::string_view str);
+    static script::LuaValue DoStringEx(std::string_view str);
 
     // ---- compression
     static void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath);

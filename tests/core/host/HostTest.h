@@ -5,6 +5,7 @@
 #include "core/app/AppRoot.h"
 #include "core/package/FilePackage.h"
 #include "core/script/LuaFileUtils.h"
+#include "core/script/LuaScriptManager.h"
 
 namespace hosttest {
 
@@ -14,6 +15,7 @@ struct HostTest : coretest::CoreTest {
         Zor::LuaFileUtils::Dispose();
     }
     void TearDown() override {
+        Zor::LuaScriptManager::Instance().Destroy();
         Zor::LuaFileUtils::Dispose();
         coretest::CoreTest::TearDown();
     }
@@ -37,6 +39,19 @@ struct HostTest : coretest::CoreTest {
     void AddSearchFolders() const {
         Zor::LuaFileUtils::Instance().AddSearchPath(Zor::Utility::GetRuntimeDownloadPath(), false);
         Zor::LuaFileUtils::Instance().AddSearchPath(Zor::Utility::GetRuntimeLuaPath(), false);
+    }
+    // The folders and the read hook as AppRoot installs them, then a new state.
+    void InitScripts(const Zor::LuaScriptManager::RegisterStep& registerStep = {}) const {
+        AddSearchFolders();
+        Zor::LuaFileUtils::Instance().readFileCallback = [](const std::string& path, int& readLen) {
+            return Zor::AppRoot::ReadScriptFile("lua64", path, readLen);
+        };
+        Zor::LuaScriptManager::Instance().Init(registerStep);
+    }
+    // The text value of a global (after a script stored it there).
+    static std::string Global(const char* name) {
+        auto v = Zor::Utility::DoStringEx(std::string("return tostring(") + name + ")");
+        return v.AsString();
     }
 };
 
