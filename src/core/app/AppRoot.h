@@ -1,6 +1,19 @@
 #pragma once
 // The scene component that turns the engine's lifecycle into the scripts' lifecycle.
+//
+// Creation (Awake) brings the script host up: start-of-initialisation report, the log hook, the
+// background downloader in micro-client mode, the script package lua.pak, the search folders
+// (download folder, then script folder) with the read hook, and the script state. The first frame
+// (Start) requires "main" and calls the init and start callbacks the scripts set. Every frame runs
+// the bundle loader's step, one script GC step, the update callback and advances "g_time".
+// Quitting calls the destroy callback; destruction calls it again, then disposes the script
+// state, closes the packages, stops the downloader and releases the seven callbacks' functions.
+//
+// A script error inside a callback comes back as an exception from that step, and the rest of
+// the step is skipped (the engine logs it).
 #include "engine/Component.h"
+#include "engine/Log.h"
+#include "script/Callback.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +22,62 @@
 
 namespace Zor {
 
+namespace detail {
+#define ZOR_APPROOT_CALLBACK(Name, Sig)                                                                      \
+    struct AppRoot##Name##Tag {                                                                              \
+        using Signature = Sig;                                                                               \
+        static constexpr const char* kKey = "Zor_AppRoot_" #Name;                                            \
+        static constexpr const char* kName = "Zor.AppRoot." #Name;                                           \
+    };
+ZOR_APPROOT_CALLBACK(OnInitCallback, void())
+ZOR_APPROOT_CALLBACK(OnStartCallback, void())
+ZOR_APPROOT_CALLBACK(OnUpdateCallback, void())
+ZOR_APPROOT_CALLBACK(OnLateUpdateCallback, void())
+ZOR_APPROOT_CALLBACK(OnFixedUpdateCallback, void())
+ZOR_APPROOT_CALLBACK(OnDestroyCallback, void())
+ZOR_APPROOT_CALLBACK(OnApplicationFocusCallback, void(bool focusStatus))
+#undef ZOR_APPROOT_CALLBACK
+} // namespace detail
+
 class AppRoot : public engine::Behaviour {
     ZOR_OBJECT(AppRoot, engine::Behaviour, "Zor.AppRoot")
 public:
+    using OnInitCallback = script::Callback<detail::AppRootOnInitCallbackTag>;
+    using OnStartCallback = script::Callback<detail::AppRootOnStartCallbackTag>;
+    using OnUpdateCallback = script::Callback<detail::AppRootOnUpdateCallbackTag>;
+    using OnLateUpdateCallback = script::Callback<detail::AppRootOnLateUpdateCallbackTag>;
+    using OnFixedUpdateCallback = script::Callback<detail::AppRootOnFixedUpdateCallbackTag>;
+    using OnDestroyCallback = script::Callback<detail::AppRootOnDestroyCallbackTag>;
+    using OnApplicationFocusCallback = script::Callback<detail::AppRootOnApplicationFocusCallbackTag>;
+
+    AppRoot();
+
+    OnInitCallback onInitCallback;
+    OnStartCallback onStartCallback;
+    OnUpdateCallback onUpdateCallback;
+    OnLateUpdateCallback onLateUpdateCallback;
+    OnFixedUpdateCallback onFixedUpdateCallback;
+    OnDestroyCallback onDestroyCallback;
+    OnApplicationFocusCallback onApplicationFocusCallback;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
+    void OnApplicationFocus(bool focusStatus) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // The engine log hook: an exception line goes to the error log and to the scripts'
+    // OpenPanel("ExceptionPanel", condition .. "\n" .. stackTrace) as string values.
+    static void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                     engine::LogType type);
+
     // The script read hook: the file under the search folders, else the package entry of
     // `_runtimeLuaFolderNameInPak` + "/" + the path (".lua" appended). Returns the shared read
-    // buffer holding the bytes in its first `readLen` elements, or null.
+    // buffer holding the bytes in its first `readLen` elements, or null. A script file that
+    // cannot be read whole throws.
     const std::vector<std::uint8_t>* ReadFile(const std::string& relativePath, int& readLen);
     // The same for a given script folder name inside the package.
     static const std::vector<std::uint8_t>* ReadScriptFile(std::string_view luaFolderNameInPak,
@@ -25,8 +88,17 @@ public:
     static std::vector<std::uint8_t>& _luaFileReadBuffer();
     static constexpr std::size_t kInitialReadBufferSize = 2 * 1024 * 1024;
 
+    // Seconds for "g_time" since creation, wrapped at 90.
+    static float& _shaderTime();
+    int shaderGlobalTimeId() const { return s_shaderGlobalTimeId; }
+    const std::string& runtimeLuaFolderNameInPak() const { return _runtimeLuaFolderNameInPak; }
+
 private:
+    void StartBackgroundDownload();
+
     std::string _runtimeLuaFolderNameInPak;
+    int s_shaderGlobalTimeId;
+    int _logListenerId = 0;
 };
 
 } // namespace Zor

@@ -30,7 +30,8 @@ class Transform;
 
 namespace script {
 class LuaValue;
-}
+class CallbackBase;
+} // namespace script
 
 namespace Zor {
 
@@ -133,6 +134,9 @@ public:
     static script::LuaValue DoFileEx(const std::string& path);
     static void DoString(std::string_view str);
     static script::LuaValue DoStringEx(std::string_view str);
+    // When the callback's target is a script bridge, releases the bridge's function handle (its
+    // table is left alone); any other or empty callback is ignored. Safe after the state is gone.
+    static void DestoryDelegate(const std::shared_ptr<const script::CallbackBase>& dg);
 
     // ---- compression
     static void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath);

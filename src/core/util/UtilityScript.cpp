@@ -1,6 +1,7 @@
 // Utility's script entry points: thin calls into the script host.
 #include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
+#include "script/CallbackBase.h"
 
 namespace Zor {
 
@@ -22,6 +23,14 @@ void Utility::DoString(std::string_view str) {
 
 script::LuaValue Utility::DoStringEx(std::string_view str) {
     return LuaScriptManager::Instance().DoString<script::LuaValue>(str, kChunkName);
+}
+
+void Utility::DestoryDelegate(const std::shared_ptr<const script::CallbackBase>& dg) {
+    if (!dg)
+        return;
+    auto* bridge = dynamic_cast<script::LuaBridgeBase*>(dg->Target());
+    if (bridge && bridge->func)
+        bridge->func->Release();
 }
 
 } // namespace Zor

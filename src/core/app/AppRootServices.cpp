@@ -1,0 +1,10 @@
+#include "core/app/AppRootServices.h"
+
+namespace Zor {
+
+AppRootServices& AppRootServices::Current() {
+    static AppRootServices services;
+    return services;
+}
+
+} // namespace Zor
