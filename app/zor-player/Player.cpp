@@ -1,0 +1,148 @@
+#include "Player.h"
+
+#include "core/app/AppRoot.h"
+#include "core/config/AppConst.h"
+#include "core/script/LuaScriptManager.h"
+#include "core/util/Utility.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace zorplayer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<engine::Engine*> g_engine{nullptr};
+
+std::optional<engine::LogType> ParseLogLevel(const std::string& level) {
+    struct Level {
+        const char* name;
+        engine::LogType type;
+    } levels[] = {{"log", engine::LogType::Log},
+                  {"warning", engine::LogType::Warning},
+                  {"error", engine::LogType::Error},
+                  {"exception", engine::LogType::Exception}};
+    for (const auto& l : levels)
+        if (level == l.name)
+            return l.type;
+    return std::nullopt;
+}
+
+// Settings given as key=value, applied to config.ini; false (and a message) for a malformed one.
+bool ApplySettings(const std::vector<std::string>& settings, std::ostream& err) {
+    for (const std::string& s : settings) {
+        auto eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            err << "zor-player: a setting must read key=value, not '" << s << "'\n";
+            return false;
+        }
+        Zor::Utility::WriteAppConfig(s.substr(0, eq), s.substr(eq + 1));
+    }
+    return true;
+}
+
+// Remembers the first exception logged by the first frame's start step (the require of "main").
+class StartFailureWatch {
+public:
+    StartFailureWatch() {
+        id_ = engine::Log::AddListener(
+            [this](const std::string& message, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Exception && message.starts_with("AppRoot.Start") &&
+                    failure_.empty())
+                    failure_ = message;
+            });
+    }
+    ~StartFailureWatch() { engine::Log::RemoveListener(id_); }
+    const std::string& failure() const { return failure_; }
+
+private:
+    int id_;
+    std::string failure_;
+};
+
+} // namespace
+
+void Stop() {
+    if (engine::Engine* e = g_engine.load())
+        e->RequestStop();
+}
+
+int Run(const PlayerOptions& options, std::ostream& err) {
+    auto level = ParseLogLevel(options.logLevel);
+    if (!level) {
+        err << "zor-player: unknown log level '" << options.logLevel
+            << "' (log, warning, error, exception)\n";
+        return kExitUsage;
+    }
+    std::error_code ec;
+    fs::path game = fs::absolute(options.gameFolder, ec);
+    if (ec || !fs::is_directory(game)) {
+        err << "zor-player: no game folder at '" << options.gameFolder << "'\n";
+        return kExitStartupFailed;
+    }
+
+    engine::Platform::Reset(game.lexically_normal().string());
+    engine::PlatformSettings& platform = engine::Platform::Settings();
+    platform.isDevelopmentBuild = options.developmentBuild;
+    platform.targetFrameRate = options.frameRate;
+    engine::Log::SetFilter(*level);
+    if (!ApplySettings(options.settings, err))
+        return kExitUsage;
+
+    const std::string persistent = Zor::Utility::GetRuntimePersistentDataPath();
+    const std::string pak = Zor::Utility::CombinePath(persistent, Zor::AppConst::Get().LuaPackFileName);
+    if (!Zor::Utility::FileExists(pak) && !Zor::Utility::DirectoryExists(Zor::Utility::GetRuntimeLuaPath())) {
+        err << "zor-player: no " << Zor::AppConst::Get().LuaPackFileName << " and no scripts folder "
+            << Zor::Utility::GetRuntimeLuaFolderName() << " under " << persistent << "\n";
+        return kExitStartupFailed;
+    }
+
+    engine::Engine engine;
+    g_engine = &engine;
+    struct Unpublish {
+        ~Unpublish() { g_engine = nullptr; }
+    } unpublish;
+
+    engine::GameObject* launcher = engine::GameObject::Create("Launcher");
+    engine::Object::DontDestroyOnLoad(launcher);
+    launcher->AddComponent<Zor::AppRoot>();
+    if (!Zor::LuaScriptManager::Instance().luaState()) {
+        err << "zor-player: the script host did not start (see the log above)\n";
+        engine.Quit();
+        return kExitStartupFailed;
+    }
+
+    std::string startFailure;
+    {
+        StartFailureWatch watch;
+        engine.Step(0.0f);
+        startFailure = watch.failure();
+    }
+    if (!startFailure.empty()) {
+        err << "zor-player: the script \"main\" failed: " << startFailure << "\n";
+        engine.Quit();
+        return kExitScriptFailed;
+    }
+
+    if (options.maxFrames != 1) {
+        engine::RunLimits limits;
+        limits.targetFrameRate = options.frameRate;
+        limits.maxFrames = options.maxFrames > 0 ? options.maxFrames - 1 : 0;
+        limits.maxSeconds = options.maxSeconds;
+        engine.Run(limits);
+    }
+    engine.Quit();
+    const engine::PlatformRequests& requests = engine::Platform::Requests();
+    return requests.quitRequested ? requests.quitCode : kExitOk;
+}
+
+} // namespace zorplayer
