@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "HostServices.h"
+
 #include "core/app/AppRoot.h"
 #include "core/config/AppConst.h"
 #include "core/script/LuaScriptManager.h"
@@ -106,6 +108,7 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         return kExitStartupFailed;
     }
 
+    InstallHostServices();
     engine::Engine engine;
     g_engine = &engine;
     struct Unpublish {

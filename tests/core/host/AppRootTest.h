@@ -7,19 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Shader.h"
-#include "script/LuaCall.h"
 
 namespace hosttest {
-
-// Calls the global script function it was made for; stands for the bridges the callback factory
-// makes from script functions.
-struct GlobalBridge final : script::LuaBridgeBase {
-    using LuaBridgeBase::LuaBridgeBase;
-    static void Call(script::CallbackTarget* t) { script::Call(*static_cast<GlobalBridge*>(t)->func); }
-    static void CallBool(script::CallbackTarget* t, bool b) {
-        script::Invoke(*static_cast<GlobalBridge*>(t)->func, b);
-    }
-};
 
 struct AppRootTest : HostTest {
     std::unique_ptr<engine::Engine> engine;
@@ -78,10 +67,6 @@ struct AppRootTest : HostTest {
         root->onDestroyCallback = Make<Zor::AppRoot::OnDestroyCallback>("onDestroy");
         root->onApplicationFocusCallback =
             Make<Zor::AppRoot::OnApplicationFocusCallback>("onFocus", &GlobalBridge::CallBool);
-    }
-    template <typename C> static C Make(const char* global, typename C::Method method = &GlobalBridge::Call) {
-        auto fn = Zor::LuaScriptManager::Instance().GetLuaFunc(global);
-        return C::Single(std::make_shared<GlobalBridge>(fn), method);
     }
     static void Event(const std::string& e) {
         Zor::LuaScriptManager::Instance().DoString("Event('" + e + "')", "test");

@@ -6,8 +6,22 @@
 #include "core/package/FilePackage.h"
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
+#include "script/LuaCall.h"
 
 namespace hosttest {
+
+// Calls the global script function it was made for; stands for the bridges the callback factory
+// makes from script functions.
+struct GlobalBridge final : script::LuaBridgeBase {
+    using LuaBridgeBase::LuaBridgeBase;
+    static void Call(script::CallbackTarget* t) { script::Call(*static_cast<GlobalBridge*>(t)->func); }
+    static void CallBool(script::CallbackTarget* t, bool b) {
+        script::Invoke(*static_cast<GlobalBridge*>(t)->func, b);
+    }
+    static void CallBoolString(script::CallbackTarget* t, bool b, std::string s) {
+        script::Invoke(*static_cast<GlobalBridge*>(t)->func, b, s);
+    }
+};
 
 struct HostTest : coretest::CoreTest {
     void SetUp() override {
@@ -47,6 +61,11 @@ struct HostTest : coretest::CoreTest {
             return Zor::AppRoot::ReadScriptFile("lua64", path, readLen);
         };
         Zor::LuaScriptManager::Instance().Init(registerStep);
+    }
+    // A callback of type C calling the global script function.
+    template <typename C> static C Make(const char* global, typename C::Method method = &GlobalBridge::Call) {
+        auto fn = Zor::LuaScriptManager::Instance().GetLuaFunc(global);
+        return C::Single(std::make_shared<GlobalBridge>(fn), method);
     }
     // The text value of a global (after a script stored it there).
     static std::string Global(const char* name) {

@@ -1,0 +1,22 @@
+#include "HostServices.h"
+
+#include "core/app/AppRootServices.h"
+#include "resources/ResourceFileDownloadManager.h"
+
+namespace zorplayer {
+
+void InstallHostServices() {
+    Zor::AppRootServices& services = Zor::AppRootServices::Current();
+    services.initDownloader = [](const std::string& local, const std::string& remote,
+                                 const std::string& baseUrl) {
+        Zor::ResourceFileDownloadManager::Instance().Init(local, remote, baseUrl);
+    };
+    services.startDownload = [](bool deamonDownload) {
+        Zor::ResourceFileDownloadManager::Instance().StartDownload(deamonDownload);
+    };
+    services.destroyDownloader = [] {
+        Zor::ResourceFileDownloadManager::Instance().Destroy();
+    };
+}
+
+} // namespace zorplayer

@@ -1,0 +1,36 @@
+#include "core/components/HttpGetRequest.h"
+
+#include "engine/web/DownloadHandlerBuffer.h"
+#include "engine/web/WebRequest.h"
+
+namespace Zor {
+
+void HttpGetRequest::GetRequest(const std::string& url, HttpResponseCallback rspCallback) {
+    StartCoroutine(CoGetRequest(url, std::move(rspCallback)));
+}
+
+engine::Routine HttpGetRequest::CoGetRequest(std::string url, HttpResponseCallback rspCallback) {
+    auto request = engine::WebRequest::Get(url);
+    request->SetTimeoutMilliseconds(timeoutMilliseconds);
+    ++_pending;
+    co_await *request->SendWebRequest();
+    --_pending;
+    if (request->isNetworkError() || request->isHttpError()) {
+        std::string error = request->error();
+        request->Dispose();
+        if (rspCallback)
+            rspCallback(false, error);
+    } else {
+        std::string body = request->handler<engine::DownloadHandlerBuffer>()->text();
+        request->Dispose();
+        if (rspCallback)
+            rspCallback(true, body);
+    }
+}
+
+void HttpGetRequest::OnDestroy() {
+    // Routines die with the component; their requests are aborted when the last owner lets go.
+    StopAllCoroutines();
+}
+
+} // namespace Zor

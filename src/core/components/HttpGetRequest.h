@@ -1,0 +1,40 @@
+#pragma once
+// One HTTP GET per call for the scripts, run as a routine on this component. The answer reaches
+// the callback in a later frame: (true, body) or (false, error text); a request that takes
+// longer than timeoutMilliseconds fails with the time-out's error text. Calls may overlap.
+#include "engine/Component.h"
+#include "script/Callback.h"
+
+#include <string>
+
+namespace Zor {
+
+namespace detail {
+struct HttpResponseCallbackTag {
+    using Signature = void(bool isSucc, std::string rspMessage);
+    static constexpr const char* kKey = "Zor_HttpGetRequest_HttpResponseCallback";
+    static constexpr const char* kName = "Zor.HttpGetRequest.HttpResponseCallback";
+};
+} // namespace detail
+
+class HttpGetRequest : public engine::Behaviour {
+    ZOR_OBJECT(HttpGetRequest, engine::Behaviour, "Zor.HttpGetRequest")
+public:
+    using HttpResponseCallback = script::Callback<detail::HttpResponseCallbackTag>;
+
+    // A stalled server must not keep a request (and its routine) alive for ever.
+    long timeoutMilliseconds = 30000;
+
+    void GetRequest(const std::string& url, HttpResponseCallback rspCallback);
+    void OnDestroy() override;
+
+    // Requests started and not yet answered.
+    int pendingCount() const { return _pending; }
+
+private:
+    engine::Routine CoGetRequest(std::string url, HttpResponseCallback rspCallback);
+
+    int _pending = 0;
+};
+
+} // namespace Zor
