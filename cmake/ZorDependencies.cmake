@@ -67,3 +67,8 @@ function(zor_lua_module name lib header)
 endfunction()
 zor_lua_module(cjson lua5.1-cjson lua-cjson.h)
 zor_lua_module(bitop lua5.1-bitop lua-bitop.h)
+# Asio's fenced blocks use std::atomic_thread_fence, which GCC warns about under the thread
+# sanitizer; the warning is about Asio's internals, not ours.
+if(ZOR_SANITIZE MATCHES "thread")
+    target_compile_options(dep::boost INTERFACE -Wno-tsan)
+endif()

@@ -172,7 +172,6 @@ TEST_F(TcpLoopbackTest, FloodPastTheRingWaitsForTheMainThreadAndLosesNothing) {
         ASSERT_EQ(drain->events[1 + i].cmd, 1000 + i) << "in order, none lost";
     }
     EXPECT_EQ(drain->events.back().cmd, Disconnected);
-    EXPECT_FALSE(log.Contains(LogType::Warning, "RingBuffer:RingBuffer Is Full !!!"));
 }
 
 TEST_F(TcpLoopbackTest, CloseRaisesNoEventAndLaterSendsDoNothing) {

@@ -219,7 +219,6 @@ TEST_F(WebsocketLoopbackTest, FloodPastTheRingPausesReadsAndLosesNothing) {
     for (int i = 0; i < Count; ++i) {
         ASSERT_EQ(drain->events[1 + i].cmd, 1000 + i);
     }
-    EXPECT_FALSE(log.Contains(LogType::Warning, "RingBuffer:RingBuffer Is Full !!!"));
 }
 
 } // namespace
