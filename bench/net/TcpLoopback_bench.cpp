@@ -2,7 +2,7 @@
 // (receive on a worker, reassemble, decode, hand over through the ring, drain), and, for scale,
 // a plain blocking recv loop over the same byte stream that does nothing with the bytes.
 #include "net/TcpConnection.h"
-#include "peers/TcpPeer.h"
+#include "TcpPeer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // ConnectionManager against real TCP servers on 127.0.0.1, frames stepped by the test.
 #include "net/ConnectionManager.h"
-#include "peers/TcpPeer.h"
+#include "TcpPeer.h"
 
 #include "engine/Log.h"
 
