@@ -7,6 +7,8 @@
 #include "engine/ObjectStore.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/gui/Gui.h"
+#include "engine/platform/NativeMessageQueue.h"
 #include "engine/web/WebRequestSystem.h"
 
 #include <algorithm>
@@ -29,6 +31,8 @@ Engine::Engine() {
     Input::Reset();
     Application::SetPlaying(true);
     AddPhaseHook(FramePhase::EarlyUpdate, [] { WebRequestSystem::Poll(); });
+    AddPhaseHook(FramePhase::EarlyUpdate, [] { NativeMessageQueue::Deliver(); });
+    AddPhaseHook(FramePhase::Render, [] { Gui::RunPass(); });
 }
 
 Engine::~Engine() {
@@ -144,6 +148,8 @@ void Engine::Quit() {
     Lifecycle::RunQuit();
     RoutineScheduler::Clear();
     ObjectStore::DestroyAll();
+    NativeMessageQueue::Clear();
+    Gui::Reset();
 }
 
 void Engine::LoadScene(const std::string& name) {

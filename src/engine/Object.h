@@ -27,6 +27,19 @@ struct ObjectLife {
 };
 } // namespace detail
 
+// How an object shows in editor tools and scene listings, as bit flags with the engine's values.
+enum class HideFlags : int {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,
+    HideAndDontSave = 61,
+};
+
 // Thrown when code uses an object through a Ref after it was destroyed.
 class MissingReferenceException : public std::runtime_error {
 public:
@@ -64,6 +77,9 @@ public:
 
     bool destroyPending() const { return destroyPending_; }
 
+    HideFlags hideFlags() const { return hideFlags_; }
+    void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
+
 protected:
     // Called once, just before the object goes away (after its components and children).
     virtual void OnObjectDestroy() {}
@@ -73,6 +89,7 @@ private:
     std::shared_ptr<detail::ObjectLife> life_;
     std::string name_;
     bool destroyPending_ = false;
+    HideFlags hideFlags_ = HideFlags::None;
 };
 
 template <typename T>
