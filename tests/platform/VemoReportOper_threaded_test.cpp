@@ -1,0 +1,153 @@
+// Funnel reports against a real HTTP server on 127.0.0.1.
+#include "HttpPeer.h"
+#include "PlatformFixture.h"
+#include "RecordingJavaRuntime.h"
+#include "engine/GameObject.h"
+#include "engine/web/WebRequestSystem.h"
+#include "platform/ReportType.h"
+#include "platform/SDKAdapter.h"
+#include "platform/VemoReportOper.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using platformtest::PlatformTest;
+using Zor::ReportType;
+using Zor::VemoReportOper;
+
+constexpr const char* kPath = "/report_client.php";
+
+struct FunnelTest : PlatformTest {
+    zortest::HttpPeer server;
+    std::shared_ptr<zortest::RecordingJavaRuntime> java = std::make_shared<zortest::RecordingJavaRuntime>(
+        std::set<std::string>{VEMO::SDKAdapter::JAVA_BRIDGE_CLASS});
+    std::unique_ptr<zortest::ScopedJavaRuntime> scope;
+
+    void SetUp() override {
+        PlatformTest::SetUp();
+        VemoReportOper::funnelPostDatas.clear();
+        engine::DeviceInfo device;
+        device.deviceModel = "Pixel 7 Pro";
+        device.deviceName = "Ann phone";
+        device.operatingSystem = "Android OS 13 / API-33";
+        device.graphicsDeviceName = "Mali G710";
+        device.graphicsDeviceID = 77;
+        device.systemMemorySize = 7680;
+        engine::SystemInfo::Override(device);
+        scope = std::make_unique<zortest::ScopedJavaRuntime>(java);
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        scope.reset();
+    }
+
+    // The launcher's objects and its report step.
+    void Launch(const std::string& reportUrl) {
+        WriteConfig("Channel = test chan\nReportUrl = " + reportUrl + "\n");
+        engine::GameObject::Create("launcher")->AddComponent<VemoReportOper>();
+        engine::GameObject::Create("SDK")->AddComponent<VEMO::SDKAdapter>();
+        Frame(); // the bridge binds its Java class on its first frame
+        VemoReportOper::LauncherReportOper();
+        Settle();
+    }
+    // Frames until no post is in flight.
+    void Settle() {
+        ASSERT_TRUE(StepUntil([] { return engine::WebRequestSystem::ActiveCount() == 0; }));
+        Frame();
+    }
+    int SdkSubmits(int eventId) const {
+        const std::string needle = "\"eventID\":\"" + std::to_string(eventId) + "\"";
+        int n = 0;
+        for (auto& c : java->calls) {
+            n += std::get<int>(c.args[0]) == 115 &&
+                 std::get<std::string>(c.args[1]).find(needle) != std::string::npos;
+        }
+        return n;
+    }
+};
+
+TEST_F(FunnelTest, TheFormCarriesTheSeventeenFieldsInNameOrderWithoutSpaces) {
+    Launch(server.url("/"));
+    ASSERT_EQ(server.CountOf(kPath), 2) << "LauncherGame and BeginUnpack";
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "a b", "c");
+    Settle();
+    EXPECT_EQ(server.LastBody(),
+              "appid=10001&channel=test%20chan&cid=0&did=unknown&dtype=Pixel7Pro&event=202&gpu_id=77&"
+              "gpu_name=MaliG710&idfa=unknown&mem=7680MB&os=AndroidOS13%2FAPI-33&other_1=a%20b&other_2=c&"
+              "phone_type=Annphone&plat=2&tagname=202&uid=0");
+    EXPECT_EQ(server.LastContentType(), "application/x-www-form-urlencoded");
+}
+
+TEST_F(FunnelTest, AnEventPostsOncePerDeviceAcrossARestartAndReachesTheSdkEveryTime) {
+    Launch(server.url("/"));
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "", "");
+    Settle();
+    engine::PlayerPrefs::Reload(); // a restart
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "", "");
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 3);
+    EXPECT_EQ(SdkSubmits(ReportType::LoginSucc), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("VemoReport_202"), "succ");
+}
+
+TEST_F(FunnelTest, TwoReportsOfOneEventInFlightPostOnce) {
+    Launch(server.url("/"));
+    VemoReportOper::ReportFunnelData(ReportType::ChoiceSvr, "", "");
+    VemoReportOper::ReportFunnelData(ReportType::ChoiceSvr, "", "");
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 3);
+    EXPECT_EQ(SdkSubmits(ReportType::ChoiceSvr), 2);
+}
+
+TEST_F(FunnelTest, MarkersOfJoinedExtraTextsCollide) {
+    Launch(server.url("/"));
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "1", "23");
+    Settle();
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "12", "3");
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 3);
+    EXPECT_EQ(VemoReportOper::MarkerKey(202, "12", "3"), "VemoReport_202123");
+}
+
+TEST_F(FunnelTest, AFailedPostIsLoggedAndLeftUnmarkedSoALaterReportPostsAgain) {
+    engine::LogCapture capture;
+    Launch("http://127.0.0.1:1/");
+    EXPECT_GE(capture.Count(engine::LogType::Error), 2u);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("VemoReport_102"));
+    VemoReportOper::Instance->funnelPostUrl = server.url(kPath);
+    VemoReportOper::ReportFunnelData(ReportType::LauncherGame, "", "");
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 1);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("VemoReport_102"));
+}
+
+TEST_F(FunnelTest, ScriptFieldsBeyondTheFormAreRefusedAndReportsGoOn) {
+    Launch(server.url("/"));
+    engine::LogCapture capture;
+    EXPECT_TRUE(VemoReportOper::SetFunnelPostData("a1", 5));
+    EXPECT_TRUE(VemoReportOper::SetFunnelPostData("a2", std::string("x")));
+    EXPECT_TRUE(VemoReportOper::SetFunnelPostData("a3", std::string("y")));
+    EXPECT_FALSE(VemoReportOper::SetFunnelPostData("a4", std::string("z")));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogType::Error,
+                         "SetFunnelPostData: refused field a4, the report form holds at most 20 fields"));
+    EXPECT_TRUE(VemoReportOper::SetFunnelPostData("a3", std::string("replaced")));
+    VemoReportOper::ReportFunnelData(ReportType::CreateRole, "", "");
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 3);
+    EXPECT_EQ(server.LastBody().rfind("a1=5&a2=x&a3=replaced&appid=", 0), 0u) << server.LastBody();
+}
+
+TEST_F(FunnelTest, WithoutTheComponentOnlyTheSdkHearsOfTheEvent) {
+    engine::GameObject::Create("SDK")->AddComponent<VEMO::SDKAdapter>();
+    Frame();
+    VemoReportOper::LauncherReportOper();
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "", "");
+    EXPECT_FALSE(VemoReportOper::SetFunnelPostData("k", 1));
+    Settle();
+    EXPECT_EQ(server.CountOf(kPath), 0);
+    EXPECT_EQ(SdkSubmits(ReportType::LoginSucc), 1);
+}
+
+} // namespace
