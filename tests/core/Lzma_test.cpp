@@ -110,8 +110,9 @@ TEST_F(LzmaTest, StandardLzmaReadersReadOurStreams) {
         GTEST_SKIP() << "xz is not installed";
     auto data = Sample(100000);
     Utility::LzmaDataToFile(data, Path("ours.lzma"));
-    ASSERT_EQ(std::system(("xz --format=lzma --decompress --stdout " + Path("ours.lzma") + " > " + Path("theirs.bin"))
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("xz --format=lzma --decompress --stdout " + Path("ours.lzma") + " > " + Path("theirs.bin"))
+                      .c_str()),
               0);
     EXPECT_EQ(Utility::FileReadAllBytes(Path("theirs.bin")), data);
 }
