@@ -252,3 +252,33 @@ TEST_F(FilePackageTest, InterruptedUpdateLeavesTheOldPackage) {
         EXPECT_EQ(reopened.ReadFile(reopened.FindFileIndex(3)), Blob(40, 3));
     }
 }
+
+TEST_F(FilePackageTest, TornJournalIsDroppedAndThePackageKept) {
+    {
+        FilePackage p(pak, FileAccess::ReadWrite);
+        p.UpdateFile(1, 1, Blob(30, 0));
+    }
+    const auto original = File();
+    struct Case {
+        const char* what;
+        std::string journal;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", std::string("ZPJ1\x80\0\0\0", 8)},
+        {"bad checksum",
+         std::string("ZPJ1\x08\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\x04\0\0\0xxxx\0\0\0\0", 36)},
+    };
+    for (const auto& c : cases) {
+        coretest::WriteText(pak + ".journal", c.journal);
+        FilePackage p(pak, FileAccess::Read);
+        EXPECT_FALSE(fs::exists(pak + ".journal")) << c.what;
+        EXPECT_EQ(File(), original) << c.what;
+        EXPECT_EQ(p.ReadFile(p.FindFileIndex(1)), Blob(30, 0)) << c.what;
+    }
+    // A journal without its package goes too; the package stays absent.
+    fs::remove(pak);
+    coretest::WriteText(pak + ".journal", "ZPJ1");
+    FilePackage absent(pak, FileAccess::Read);
+    EXPECT_FALSE(fs::exists(pak + ".journal"));
+    EXPECT_FALSE(fs::exists(pak));
+}
