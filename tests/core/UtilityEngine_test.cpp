@@ -1,10 +1,10 @@
 // Utility's scene helpers against real engine objects: layers, render order, hierarchy lookups,
 // bone dictionaries, skinned-mesh swaps, sprite UVs and the Android store page.
 #include "CoreTest.h"
+#include "RecordingJavaRuntime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectStore.h"
-#include "engine/RecordingAndroidBridge.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <memory>
+#include <optional>
+#include <set>
 
 using Zor::Utility;
 using namespace engine;
@@ -28,7 +30,6 @@ struct UtilityEngineTest : coretest::CoreTest {
     }
     void TearDown() override {
         engine.reset();
-        AndroidBridge::Install(nullptr);
         CoreTest::TearDown();
     }
     static GameObject* Child(GameObject* parent, const std::string& name) {
@@ -245,10 +246,10 @@ TEST_F(UtilityEngineTest, OpenAndroidShopStartsAViewIntentForTheStorePage) {
     };
     const Case cases[] = {{std::nullopt, "com.android.vending"}, {"com.example.store", "com.example.store"}};
     for (const Case& c : cases) {
-        auto recording = std::make_unique<RecordingAndroidBridge>();
-        RecordingAndroidBridge* java = recording.get();
+        auto java = std::make_shared<zortest::RecordingJavaRuntime>(
+            std::set<std::string>{"android.content.Intent", "android.net.Uri"});
         java->SetStatic("android.content.Intent", "ACTION_VIEW", std::string("android.intent.action.VIEW"));
-        AndroidBridge::Install(std::move(recording));
+        zortest::ScopedJavaRuntime scope(java);
         if (c.shop) {
             Utility::OpenAndroidShop("com.zor.game", *c.shop);
         } else {
@@ -264,12 +265,20 @@ TEST_F(UtilityEngineTest, OpenAndroidShopStartsAViewIntentForTheStorePage) {
             "currentActivity",
             "#7 = #6.startActivity(#1)",
         };
-        EXPECT_EQ(java->calls(), expected);
+        EXPECT_EQ(java->journal, expected);
     }
 }
 
-TEST_F(UtilityEngineTest, OpenAndroidShopOnTheDesktopDoesNothing) {
+TEST_F(UtilityEngineTest, OpenAndroidShopWithoutJavaOnlyWarns) {
     LogCapture capture;
     Utility::OpenAndroidShop("com.zor.game");
-    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_TRUE(
+        capture.Contains(LogType::Warning, "Utility.OpenAndroidShop: No Java runtime on this platform"));
+
+    // A runtime without the classes refuses before anything is made.
+    auto java = std::make_shared<zortest::RecordingJavaRuntime>();
+    zortest::ScopedJavaRuntime scope(java);
+    Utility::OpenAndroidShop("com.zor.game");
+    EXPECT_TRUE(java->journal.empty());
+    EXPECT_EQ(capture.Count(LogType::Warning), 2u);
 }

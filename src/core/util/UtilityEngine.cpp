@@ -2,8 +2,8 @@
 // swaps, sprite texture coordinates and the Android store page.
 #include "core/base/ListPool.h"
 #include "core/util/Utility.h"
-#include "engine/AndroidBridge.h"
 #include "engine/GameObject.h"
+#include "engine/platform/JavaRuntime.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
@@ -154,18 +154,21 @@ void Utility::OpenAndroidShop(std::string_view idOrPackageName) {
 }
 
 void Utility::OpenAndroidShop(std::string_view idOrPackageName, std::string_view shopName) {
-    using engine::JavaValue;
-    engine::AndroidBridge& java = engine::AndroidBridge::Current();
-    const engine::JavaObject intent = java.NewObject("android.content.Intent", {});
-    const JavaValue action = java.GetStatic("android.content.Intent", "ACTION_VIEW");
-    const std::array<JavaValue, 1> uriText{std::string("market://details?id=") +
-                                           std::string(idOrPackageName)};
-    const JavaValue uri = java.CallStatic("android.net.Uri", "parse", uriText);
-    java.Call(intent, "setAction", std::array<JavaValue, 1>{action});
-    java.Call(intent, "setData", std::array<JavaValue, 1>{uri});
-    java.Call(intent, "setPackage", std::array<JavaValue, 1>{std::string(shopName)});
-    const engine::JavaObject activity = java.CurrentActivity();
-    java.Call(activity, "startActivity", std::array<JavaValue, 1>{intent});
+    try {
+        engine::AndroidJavaObject intent("android.content.Intent");
+        const engine::JavaValue action =
+            engine::AndroidJavaClass("android.content.Intent").GetStatic("ACTION_VIEW");
+        const engine::JavaValue uri =
+            engine::AndroidJavaClass("android.net.Uri")
+                .CallStaticValue("parse", "market://details?id=" + std::string(idOrPackageName));
+        intent.Call("setAction", action);
+        intent.Call("setData", uri);
+        intent.Call("setPackage", std::string(shopName));
+        engine::AndroidJavaObject::CurrentActivity().Call("startActivity", intent.handle());
+    } catch (const engine::AndroidJavaException& e) {
+        // No Java here (desktop), or Java refused: the store page stays closed.
+        engine::Log::Warning("Utility.OpenAndroidShop: {0}", e.what());
+    }
 }
 
 } // namespace Zor
