@@ -92,6 +92,13 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         return kExitStartupFailed;
     }
 
+    // The desktop persistent root is "PersistentData" under the current directory; scripts' own
+    // relative paths (io, lsqlite3) resolve there too.
+    fs::current_path(game, ec);
+    if (ec) {
+        err << "zor-player: cannot enter the game folder '" << game.string() << "': " << ec.message() << "\n";
+        return kExitStartupFailed;
+    }
     engine::Platform::Reset(game.lexically_normal().string());
     engine::PlatformSettings& platform = engine::Platform::Settings();
     platform.isDevelopmentBuild = options.developmentBuild;

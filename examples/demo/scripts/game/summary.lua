@@ -1,0 +1,15 @@
+-- The summary of the last game as JSON (cjson).
+local cjson = require("cjson")
+
+local summary = {}
+
+function summary.Write(t, path)
+    local text = cjson.encode(t)
+    local f = assert(io.open(path or "demo_summary.json", "w"))
+    f:write(text, "\n")
+    f:close()
+    print("[demo] summary " .. text)
+    return text
+end
+
+return summary
