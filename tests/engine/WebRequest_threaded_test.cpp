@@ -1,9 +1,14 @@
 // Web requests against a real HTTP server on 127.0.0.1, driven by the engine's frame loop.
+#include "BundleBuilder.h"
 #include "EngineFixture.h"
 #include "HttpPeer.h"
 #include "engine/Time.h"
+#include "engine/render/TextAsset.h"
+#include "engine/web/DownloadHandlerAssetBundle.h"
+#include "engine/web/DownloadHandlerAudioClip.h"
 #include "engine/web/DownloadHandlerBuffer.h"
 #include "engine/web/DownloadHandlerFile.h"
+#include "engine/web/DownloadHandlerTexture.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestSystem.h"
 
@@ -208,6 +213,63 @@ TEST_F(WebRequestTest, AbortAndEngineShutDownEndStalledTransfersAtOnce) {
     EXPECT_TRUE(b->isDone());
     EXPECT_TRUE(b->isNetworkError());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebRequestTest, DownloadKindsDecodeBundlesTexturesAndSounds) {
+    enginetest::BundleBuilder b("remote.ab");
+    b.Text("hello", "from afar");
+    const auto bundleBytes = b.Bytes();
+    peer.Put("/remote.ab", std::string(bundleBytes.begin(), bundleBytes.end()));
+    const auto png = enginetest::BundleBuilder::Png(3, 5);
+    peer.Put("/pic.png", std::string(png.begin(), png.end()));
+    peer.Put("/not-a-pic.png", "garbage");
+    peer.Put("/sound.ogg", "OggS....");
+
+    auto bundleReq = WebRequestAssetBundle::GetAssetBundle(peer.url("/remote.ab"));
+    bundleReq->SendWebRequest();
+    ASSERT_TRUE(Pump(bundleReq));
+    AssetBundle* bundle = bundleReq->handler<DownloadHandlerAssetBundle>()->assetBundle();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("hello")->text(), "from afar");
+
+    auto again = WebRequestAssetBundle::GetAssetBundle(peer.url("/remote.ab"));
+    again->SendWebRequest();
+    ASSERT_TRUE(Pump(again));
+    EXPECT_TRUE(again->isNetworkError()) << "a bundle of that name is loaded already";
+    EXPECT_NE(again->error().find("already loaded"), std::string::npos);
+    bundle->Unload(true);
+
+    b.WriteTo(folder.path() / "disk.ab");
+    auto fromDisk =
+        WebRequestAssetBundle::GetAssetBundle("file://" + (folder.path() / "disk.ab").string(), {}, 1);
+    fromDisk->SendWebRequest();
+    ASSERT_TRUE(Pump(fromDisk));
+    EXPECT_NE(fromDisk->error().find("CRC Mismatch"), std::string::npos) << fromDisk->error();
+
+    auto tex = WebRequestTexture::GetTexture(peer.url("/pic.png"), true);
+    tex->SendWebRequest();
+    ASSERT_TRUE(Pump(tex));
+    Texture2D* t = tex->handler<DownloadHandlerTexture>()->texture();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 5);
+    EXPECT_FALSE(t->isReadable());
+
+    auto bad = WebRequestTexture::GetTexture(peer.url("/not-a-pic.png"));
+    bad->SendWebRequest();
+    ASSERT_TRUE(Pump(bad));
+    EXPECT_TRUE(bad->isNetworkError());
+    EXPECT_EQ(bad->handler<DownloadHandlerTexture>()->texture(), nullptr);
+
+    auto sound = WebRequestMultimedia::GetAudioClip(peer.url("/sound.ogg"));
+    sound->SendWebRequest();
+    ASSERT_TRUE(Pump(sound));
+    ASSERT_NE(sound->handler<DownloadHandlerAudioClip>()->audioClip(), nullptr);
+    EXPECT_EQ(sound->handler<DownloadHandlerAudioClip>()->audioClip()->bytes().size(), 8u);
 }
 
 } // namespace
