@@ -137,6 +137,9 @@ public:
     // When the callback's target is a script bridge, releases the bridge's function handle (its
     // table is left alone); any other or empty callback is ignored. Safe after the state is gone.
     static void DestoryDelegate(const std::shared_ptr<const script::CallbackBase>& dg);
+    // When the value is a script table, releases its handle's hold; any other value is ignored.
+    // Safe after the state is gone.
+    static void DisposeObjectAsLuaTable(const script::LuaValue& obj);
 
     // ---- compression
     static void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath);
