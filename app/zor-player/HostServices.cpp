@@ -1,12 +1,14 @@
 #include "HostServices.h"
 
 #include "core/app/AppRootServices.h"
+#include "platform/VemoReportOper.h"
 #include "resources/ResourceFileDownloadManager.h"
 
 namespace zorplayer {
 
 void InstallHostServices() {
     Zor::AppRootServices& services = Zor::AppRootServices::Current();
+    services.reportFunnelData = &Zor::VemoReportOper::ReportFunnelData;
     services.initDownloader = [](const std::string& local, const std::string& remote,
                                  const std::string& baseUrl) {
         Zor::ResourceFileDownloadManager::Instance().Init(local, remote, baseUrl);

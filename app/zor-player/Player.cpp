@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "platform/CrashReportSetup.h"
+#include "platform/SDKAdapter.h"
 
 #include <atomic>
 #include <filesystem>
@@ -124,7 +126,10 @@ int Run(const PlayerOptions& options, std::ostream& err) {
 
     engine::GameObject* launcher = engine::GameObject::Create("Launcher");
     engine::Object::DontDestroyOnLoad(launcher);
+    // The launch phase's order: the SDK bridge, the application root, the crash-report set-up.
+    launcher->AddComponent<VEMO::SDKAdapter>();
     launcher->AddComponent<Zor::AppRoot>();
+    launcher->AddComponent<Zor::CrashReportSetup>();
     if (!Zor::LuaScriptManager::Instance().luaState()) {
         err << "zor-player: the script host did not start (see the log above)\n";
         engine.Quit();
