@@ -76,6 +76,14 @@ std::string Gui::TextField(const Rect& rect, const std::string& text) {
     return result;
 }
 
+void Gui::Box(const Rect& rect, std::string_view text) {
+    State().drawing.push_back({Control::Kind::Box, rect, std::string(text)});
+}
+
+void Gui::Label(const Rect& rect, std::string_view text) {
+    State().drawing.push_back({Control::Kind::Label, rect, std::string(text)});
+}
+
 int Gui::AddHandler(std::function<void()> handler) {
     auto& s = State();
     const int id = s.nextId++;

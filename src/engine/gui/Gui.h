@@ -26,7 +26,7 @@ struct GuiStyle {
 class Gui {
 public:
     struct Control {
-        enum class Kind { Button, TextField } kind;
+        enum class Kind { Button, TextField, Box, Label } kind;
         Rect rect;
         std::string text;
     };
@@ -34,6 +34,9 @@ public:
     // Inside a handler only.
     static bool Button(const Rect& rect, std::string_view text, const GuiStyle* style = nullptr);
     static std::string TextField(const Rect& rect, const std::string& text);
+    // Drawing only: a box (with an optional caption) and a line of text.
+    static void Box(const Rect& rect, std::string_view text = {});
+    static void Label(const Rect& rect, std::string_view text);
 
     static int AddHandler(std::function<void()> handler);
     static void RemoveHandler(int id);

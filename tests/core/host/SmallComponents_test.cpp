@@ -1,7 +1,9 @@
 #include "ComponentTest.h"
+#include "core/components/FPS.h"
 #include "core/components/ScreenResizeManager.h"
 #include "core/components/WindowsScript.h"
 #include "engine/Application.h"
+#include "engine/gui/Gui.h"
 
 using namespace Zor;
 
@@ -53,6 +55,52 @@ TEST_F(SmallComponentsTest, WindowsScriptAsksTheScriptsUntilTheyAllowQuitting) {
     auto fn = static_cast<script::LuaBridgeBase*>(windows->onReqQuitCallback.Target())->func;
     engine::Object::DestroyImmediate(windows);
     EXPECT_FALSE(fn->IsAlive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallComponentsTest, FpsOverlayFollowsTheSafeAreaInset) {
+    engine::Screen::SetResolution(1000, 500);
+    go->AddComponent<FPS>();
+    struct Case {
+        engine::SafeArea safe;
+        float x;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0},       // no safe area: the whole screen
+        {{40, 0, 960, 500}, 25}, // left inset 40
+        {{0, 0, 990, 500}, 10},  // right inset 10: not above 15
+        {{15, 0, 985, 500}, 15}, // exactly 15 stays
+        {{20, 0, 930, 500}, 35}, // the larger inset (right, 50) wins
+    };
+    for (const auto& c : cases) {
+        engine::Platform::Settings().safeArea = c.safe;
+        engine->Step(0.02f);
+        const auto& pass = engine::Gui::LastPass();
+        ASSERT_EQ(pass.size(), 9u);
+        EXPECT_EQ(pass[0].kind, engine::Gui::Control::Kind::Box);
+        EXPECT_EQ(pass[0].rect, engine::Rect(c.x, 0, 400, 170));
+        const char* prefixes[] = {"Fps: ",
+                                  "- Total reserved memory: ",
+                                  "- Total allocated memory: ",
+                                  "- Reserved but not allocated: ",
+                                  "- Heap size: ",
+                                  "- Heap in use: ",
+                                  "- GetAllocatedMemoryForGraphicsDriver:",
+                                  "- Lua :"};
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            const auto& label = pass[static_cast<std::size_t>(i) + 1];
+            EXPECT_EQ(label.kind, engine::Gui::Control::Kind::Label);
+            EXPECT_EQ(label.rect, engine::Rect(c.x + 10, 20.0f * i, 500, 100));
+            EXPECT_TRUE(label.text.starts_with(prefixes[i])) << label.text;
+            if (i > 0) {
+                EXPECT_TRUE(label.text.ends_with(" M Bytes")) << label.text;
+            }
+        }
+        EXPECT_EQ(pass[1].text, "Fps: 50");
+    }
 }
 
 } // namespace
