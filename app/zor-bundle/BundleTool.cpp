@@ -122,8 +122,8 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
     std::set<std::string> names;
     for (const auto& a : *bundle.assets) {
         const std::string where = "bundle \"" + bundle.name + "\"";
-        if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || a["name"].get<std::string>().empty() ||
-            !a.contains("kind") || !a["kind"].is_string()) {
+        if (!a.is_object() || !a.contains("name") || !a["name"].is_string() ||
+            a["name"].get<std::string>().empty() || !a.contains("kind") || !a["kind"].is_string()) {
             throw BuildError(where + ": every asset needs a name, a kind and a file");
         }
         const std::string name = a["name"].get<std::string>();
@@ -141,8 +141,8 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
             CheckImage(bytes, what);
         } else if (kind == "atlas") {
             json data = ParseJson(bytes, what);
-            if (!data.is_object() || !data.contains("pages") || !data["pages"].is_array() || !data.contains("sprites") ||
-                !data["sprites"].is_array()) {
+            if (!data.is_object() || !data.contains("pages") || !data["pages"].is_array() ||
+                !data.contains("sprites") || !data["sprites"].is_array()) {
                 throw BuildError(what + ": an atlas needs \"pages\" and \"sprites\" arrays");
             }
             for (const auto& page : data["pages"]) {
@@ -247,7 +247,8 @@ int Build(const std::string& description, const std::string& outputFolder, std::
     for (const auto& b : bundles) {
         auto bytes = MakeArchive(b, folder).Write();
         const engine::Hash128 hash = ContentHash(bytes);
-        manifest["bundles"].push_back({{"name", b.name}, {"dependencies", b.dependencies}, {"hash", hash.ToString()}});
+        manifest["bundles"].push_back(
+            {{"name", b.name}, {"dependencies", b.dependencies}, {"hash", hash.ToString()}});
         out << "bundle " << b.name << " " << hash.ToString() << "\n";
         files.emplace_back(b.name, std::move(bytes));
     }
@@ -272,9 +273,11 @@ void List(const std::string& bundleFile, std::ostream& out) {
     }
     out << "bundle " << archive->bundleName << "\n";
     for (const auto& a : archive->assets) {
-        out << "  " << a.name << "\t" << a.kind << "\t" << a.file << "\t" << archive->File(a.file)->size() << " bytes\n";
+        out << "  " << a.name << "\t" << a.kind << "\t" << a.file << "\t" << archive->File(a.file)->size()
+            << " bytes\n";
         if (a.kind == "manifest") {
-            json data = json::parse(archive->File(a.file)->begin(), archive->File(a.file)->end(), nullptr, false);
+            json data =
+                json::parse(archive->File(a.file)->begin(), archive->File(a.file)->end(), nullptr, false);
             if (data.is_object() && data.contains("bundles") && data["bundles"].is_array()) {
                 for (const auto& b : data["bundles"]) {
                     out << "    " << b.value("name", std::string()) << " " << b.value("hash", std::string())

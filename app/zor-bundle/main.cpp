@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     std::string description, output, bundle;
     auto* buildCmd = app.add_subcommand("build", "build every bundle of a description and the manifest");
     buildCmd->add_option("description", description, "the description, e.g. art/bundles.json")->required();
-    buildCmd->add_option("output", output, "the folder to write the bundles and \"Resource\" into")->required();
+    buildCmd->add_option("output", output, "the folder to write the bundles and \"Resource\" into")
+        ->required();
     auto* listCmd = app.add_subcommand("list", "list the assets of a bundle");
     listCmd->add_option("bundle", bundle, "the bundle file")->required();
 

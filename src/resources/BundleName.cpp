@@ -36,11 +36,13 @@ std::string BundleName::Problem(std::string_view name) {
     if (ext.size() < 2) {
         return "has no extension (\".ab\" or a language code)";
     }
-    if (!std::all_of(ext.begin() + 1, ext.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); })) {
+    if (!std::all_of(ext.begin() + 1, ext.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); })) {
         return "has an extension that is not letters and digits";
     }
     if (Stem(name) != name.substr(0, name.size() - ext.size())) {
-        return "contains its extension text \"" + std::string(ext) + "\" elsewhere: the variant rule would change it";
+        return "contains its extension text \"" + std::string(ext) +
+               "\" elsewhere: the variant rule would change it";
     }
     return {};
 }

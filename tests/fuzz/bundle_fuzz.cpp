@@ -1,8 +1,8 @@
 // The bundle reader: container, index and every asset's data, from untrusted bytes.
+#include "engine/Log.h"
 #include "engine/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/Log.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -41,14 +41,16 @@ struct BundleToolTest : enginetest::EngineTest {
         WritePng("pages/p0.png", 8);
         WritePng("pages/p1.png", 4);
         Write("elements.json", json{{"pages", {"pages/p0.png", "pages/p1.png"}},
-                                    {"sprites", {{{"name", "a"}, {"rect", {0, 0, 4, 4}}},
-                                                 {{"name", "b"}, {"page", 1}, {"rect", {0, 0, 4, 4}}}}}}
+                                    {"sprites",
+                                     {{{"name", "a"}, {"rect", {0, 0, 4, 4}}},
+                                      {{"name", "b"}, {"page", 1}, {"rect", {0, 0, 4, 4}}}}}}
                                    .dump());
         Write("panel.json", json{{"name", "Panel"}, {"children", {{{"name", "c"}}}}}.dump());
     }
     json Good() const {
         return json::array(
-            {{{"name", "common.ab"}, {"assets", {{{"name", "Title"}, {"kind", "text"}, {"file", "title.txt"}}}}},
+            {{{"name", "common.ab"},
+              {"assets", {{{"name", "Title"}, {"kind", "text"}, {"file", "title.txt"}}}}},
              {{"name", "atlas/elements.ab"},
               {"dependencies", {"common.ab"}},
               {"assets", {{{"name", "elements"}, {"kind", "atlas"}, {"file", "elements.json"}}}}},
@@ -65,8 +67,10 @@ TEST_F(BundleToolTest, BuildsBundlesAndTheManifest) {
     ASSERT_NE(resource, nullptr);
     auto* m = resource->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->GetAllAssetBundles(), (std::vector<std::string>{"common.ab", "atlas/elements.ab", "ui/panel.chs"}));
-    EXPECT_EQ(m->GetDirectDependencies("ui/panel.chs"), (std::vector<std::string>{"atlas/elements.ab", "common.ab"}));
+    EXPECT_EQ(m->GetAllAssetBundles(),
+              (std::vector<std::string>{"common.ab", "atlas/elements.ab", "ui/panel.chs"}));
+    EXPECT_EQ(m->GetDirectDependencies("ui/panel.chs"),
+              (std::vector<std::string>{"atlas/elements.ab", "common.ab"}));
     EXPECT_TRUE(m->GetAssetBundleHash("common.ab").isValid());
     EXPECT_NE(m->GetAssetBundleHash("common.ab"), m->GetAssetBundleHash("atlas/elements.ab"));
 
@@ -81,7 +85,9 @@ TEST_F(BundleToolTest, BuildsBundlesAndTheManifest) {
     zorbundle::Build(Describe(Good()), (folder.path() / "again").string(), log);
     resource->Unload(true);
     AssetBundle* again = AssetBundle::LoadFromFile((folder.path() / "again" / "Resource").string());
-    EXPECT_EQ(again->LoadAsset<AssetBundleManifest>("AssetBundleManifest")->GetAssetBundleHash("ui/panel.chs"), before);
+    EXPECT_EQ(
+        again->LoadAsset<AssetBundleManifest>("AssetBundleManifest")->GetAssetBundleHash("ui/panel.chs"),
+        before);
 
     std::ostringstream listing;
     zorbundle::List((out() / "ui/panel.chs").string(), listing);
@@ -101,7 +107,8 @@ TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
         json bundles;
         std::string message;
     } cases[] = {
-        {"cycle", with([](json& b) { b[0]["dependencies"] = {"ui/panel.chs"}; }), "dependency cycle: common.ab -> "},
+        {"cycle", with([](json& b) { b[0]["dependencies"] = {"ui/panel.chs"}; }),
+         "dependency cycle: common.ab -> "},
         {"self", with([](json& b) { b[0]["dependencies"] = {"common.ab"}; }), "depends on itself"},
         {"unlisted", with([](json& b) { b[0]["dependencies"] = {"x.ab"}; }), "which is not listed"},
         {"mangled", with([](json& b) { b[0]["name"] = "a.ab/b.ab"; }), "variant rule would change it"},
@@ -110,8 +117,11 @@ TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
         {"unsafe bundle", with([](json& b) { b[0]["name"] = "../common.ab"; }), "not a relative path"},
         {"reserved", with([](json& b) { b[0]["name"] = "Resource"; }), "the manifest's"},
         {"twice", with([](json& b) { b[1]["name"] = "common.ab"; }), "listed twice"},
-        {"unsafe file", with([](json& b) { b[0]["assets"][0]["file"] = "../secret"; }), "relative path inside"},
-        {"bad image", with([](json& b) { b[0]["assets"][0] = {{"name", "i"}, {"kind", "texture"}, {"file", "bad.png"}}; }),
+        {"unsafe file", with([](json& b) { b[0]["assets"][0]["file"] = "../secret"; }),
+         "relative path inside"},
+        {"bad image", with([](json& b) {
+             b[0]["assets"][0] = {{"name", "i"}, {"kind", "texture"}, {"file", "bad.png"}};
+         }),
          "not a PNG or JPEG"},
         {"bad kind", with([](json& b) { b[0]["assets"][0]["kind"] = "manifest"; }), "unknown kind"},
         {"bad tree", with([](json& b) { b[2]["assets"][0]["file"] = "title.txt"; }), "not valid JSON"},

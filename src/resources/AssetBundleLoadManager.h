@@ -1,0 +1,70 @@
+#pragma once
+// The lowest layer of resource loading: knows every bundle from the manifest, maps a bundle name
+// to its language variant, finds the bundle in the persistent data folder or among the packaged
+// files, loads its direct dependencies first, and shares one reference-counted task per bundle.
+// Main thread only; it never calls back: users poll their task with IsLoadTaskDone.
+//
+// A dependency cycle (or a bundle depending on itself) is logged and that dependency is treated
+// as absent, so loading always ends. The packaged-name scrambling key never reaches the log.
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/Hash128.h"
+#include "resources/AssetBundleLoadTask.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zor {
+
+class AssetBundleLoadManager {
+public:
+    AssetBundleLoadManager();
+
+    // Made on first use; reads the manifest "Resource" then.
+    static AssetBundleLoadManager& Instance();
+    // Forgets the loader (tests); the next Instance() reads the manifest again.
+    static void ResetInstance();
+
+    // The remapped bundle's task with one more reference, or null (logged) when neither
+    // variant is listed.
+    std::shared_ptr<AssetBundleLoadTask> LoadAssetBundle(const std::string& abName);
+    // Advances the task by one poll; true when it is done (successfully or not).
+    bool IsLoadTaskDone(const std::shared_ptr<AssetBundleLoadTask>& task);
+    void UnloadAssetBundle(const std::shared_ptr<AssetBundleLoadTask>& task);
+    bool HasAssetBundle(std::string_view abName) const {
+        return _allAssetBundles.contains(std::string(abName));
+    }
+
+    // The per-frame step; the loader keeps no per-frame work of its own.
+    void Update() {}
+
+    // The variant the loader would use: "<stem>.<language>", else "<stem>.ab", else "".
+    std::string RemapVariant(std::string_view abName) const;
+    // Where the bundle is read from: the persistent copy, else the packaged one.
+    std::string MakeLoadUrl(const std::string& abName) const;
+    // The task of a remapped name, or null (tests and diagnostics).
+    std::shared_ptr<AssetBundleLoadTask> FindTask(const std::string& abName) const;
+
+private:
+    std::shared_ptr<AssetBundleLoadTask> StartNewLoadTask(const std::string& abName);
+    void SendRequest(AssetBundleLoadTask& task);
+    bool IsDependsDone(const AssetBundleLoadTask& task);
+    void Fail(AssetBundleLoadTask& task, std::string text);
+
+    struct ManifestEntry {
+        std::vector<std::string> dependencies;
+        engine::Hash128 hash;
+    };
+    engine::Ref<engine::AssetBundleManifest> _manifest;
+    std::set<std::string> _allAssetBundles;
+    std::map<std::string, ManifestEntry> _entries;
+    std::map<std::string, std::shared_ptr<AssetBundleLoadTask>> _assetBundleTaskDic;
+    std::vector<std::string> _loadingChain; // bundles whose dependencies are being loaded
+    std::string _runtimePersistentDataPath;
+    std::string _streamingAssetsUrl;
+};
+
+} // namespace Zor
