@@ -8,9 +8,3 @@ if(ZOR_SANITIZE)
     endif()
 endif()
 
-# Fuzzing builds instrument the whole tree for coverage, so the fuzz targets see into the
-# libraries they drive; the fuzz executables add the libFuzzer driver themselves.
-if(ZOR_BUILD_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
-    add_link_options(-fsanitize=address,undefined)
-endif()

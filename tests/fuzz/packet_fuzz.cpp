@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the TCP reassembler in chunks and decodes every packet it hands out.
+// Feeds arbitrary bytes to the TCP reassembler in chunks and decodes every packet it hands out
+// into a reused record, then through the decipher.
 // The first input byte chooses the chunk size, so one input also exercises split headers.
+#include "net/NetworkMessage.h"
 #include "net/PacketAssembler.h"
-#include "net/Protocol.h"
 #include "net/Xxtea.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
     static const std::uint8_t key[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
                                          '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    static Zor::NetworkMessage record; // reused, as a connection reuses its records
     std::vector<std::uint8_t> body;
     bool resuming = false;
     auto sink = [&](std::span<const std::uint8_t> packet) {
@@ -27,15 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         resuming = false;
         int at = 0;
-        const std::uint32_t len = Zor::Protocol::DecodeUInt32(packet, at);
-        Zor::Protocol::DecodeByte(packet, at);
-        Zor::Protocol::DecodeUInt16(packet, at);
-        Zor::Protocol::DecodeUInt32(packet, at);
-        Zor::Protocol::DecodeUInt32(packet, at);
-        if (len != packet.size() || at != Zor::PacketAssembler::HeaderSize) {
+        if (!record.Decode(packet, at) || record.len != packet.size() ||
+            at != static_cast<int>(packet.size()) ||
+            record.dataBuff.Length != static_cast<int>(packet.size()) - Zor::NetworkMessage::HeaderSize) {
             __builtin_trap();
         }
-        body.assign(packet.begin() + at, packet.end());
+        body.assign(record.dataBuff.buffer.begin(), record.dataBuff.buffer.begin() + record.dataBuff.Length);
         Zor::XXTEA_De(body, key, 0, static_cast<int>(body.size()));
         return true;
     };

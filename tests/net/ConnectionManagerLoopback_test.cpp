@@ -1,6 +1,6 @@
 // ConnectionManager against real TCP servers on 127.0.0.1, frames stepped by the test.
-#include "net/ConnectionManager.h"
 #include "TcpPeer.h"
+#include "net/ConnectionManager.h"
 
 #include "engine/Log.h"
 
@@ -90,6 +90,9 @@ struct CipherCase {
     std::uint32_t len;
     const char* bodyHex; // what the server receives
 };
+void PrintTo(const CipherCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConnectionManagerCipherTest : public ConnectionManagerTest,
                                     public ::testing::WithParamInterface<CipherCase> {};

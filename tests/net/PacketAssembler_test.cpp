@@ -58,6 +58,9 @@ struct ReassemblyCase {
     std::uint32_t refusedLength;
     int leftBytes;
 };
+void PrintTo(const ReassemblyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void PrintTo(const Delivery& d, std::ostream* os) {
     *os << "{chunk " << d.afterChunk << ", " << d.packet.size() << " bytes}";

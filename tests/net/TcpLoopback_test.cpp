@@ -1,7 +1,7 @@
 // TcpConnection against a real TCP server on 127.0.0.1.
 #include "FrameDrain.h"
-#include "net/TcpConnection.h"
 #include "TcpPeer.h"
+#include "net/TcpConnection.h"
 
 #include "engine/Log.h"
 
@@ -112,6 +112,9 @@ struct EndCase {
     bool logsAnError;
     bool peerStillReads = true;
 };
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TcpEndTest : public TcpLoopbackTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -1,10 +1,10 @@
 // WebsocketConnection against a real TLS WebSocket server on 127.0.0.1, with certificates made
 // at test start and the client's trust store pointed at the test CA.
 #include "FrameDrain.h"
-#include "engine/TestFolder.h"
-#include "net/WebsocketConnection.h"
 #include "TcpPeer.h"
 #include "WssPeer.h"
+#include "engine/TestFolder.h"
+#include "net/WebsocketConnection.h"
 
 #include "engine/Log.h"
 
@@ -115,6 +115,9 @@ struct CloseCase {
     std::uint16_t code;
     const char* reason;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.code << " " << c.reason;
+}
 
 class WebsocketCloseTest : public WebsocketLoopbackTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -148,6 +151,9 @@ struct RefusedCase {
     TestCertificates (*serverCertificates)();
     bool serverAnswers;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WebsocketRefusedTest : public WebsocketLoopbackTest,
                              public ::testing::WithParamInterface<RefusedCase> {};

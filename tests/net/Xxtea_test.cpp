@@ -36,6 +36,9 @@ struct CipherCase {
     // for every block that holds a word with its top bit set, which covers all of these.
     const char* cipherHex;
 };
+void PrintTo(const CipherCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CipherTest : public ::testing::TestWithParam<CipherCase> {};
 
@@ -96,6 +99,9 @@ struct RejectCase {
     int len;
     Bytes key;
 };
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DecipherRejectTest : public ::testing::TestWithParam<RejectCase> {};
 
