@@ -1,5 +1,6 @@
 #include "ComponentTest.h"
 #include "core/components/FPS.h"
+#include "core/components/I18N.h"
 #include "core/components/ScreenResizeManager.h"
 #include "core/components/WindowsScript.h"
 #include "engine/Application.h"
@@ -101,6 +102,50 @@ TEST_F(SmallComponentsTest, FpsOverlayFollowsTheSafeAreaInset) {
         }
         EXPECT_EQ(pass[1].text, "Fps: 50");
     }
+}
+
+} // namespace
+
+namespace {
+
+struct TestText final : TextWidget {
+    ZOR_OBJECT(TestText, TextWidget, "Test.TestText")
+public:
+    const std::string& text() const override { return value; }
+    void SetText(std::string t) override { value = std::move(t); }
+    std::string value = "unset";
+};
+
+TEST_F(SmallComponentsTest, I18NTextComesFromTheScriptsAndFollowsANewState) {
+    LuaScriptManager::Instance().DoString("function _I18N(key) return 'en:' .. key end", "test");
+    auto* text = go->AddComponent<TestText>();
+    auto* i18n = go->AddComponent<I18N>();
+    i18n->SetKey("title");
+    EXPECT_EQ(text->value, "en:title"); // at once
+    EXPECT_EQ(i18n->text(), text);
+
+    auto* other = engine::GameObject::Create("Other");
+    auto* otherText = other->AddComponent<TestText>();
+    auto* otherI18n = other->AddComponent<I18N>();
+    EXPECT_EQ(otherText->value, "unset");
+    engine->Step(0.02f); // the first frame sets the text (of the empty key)
+    EXPECT_EQ(otherText->value, "en:");
+    auto cached = I18N::CachedFunction();
+    ASSERT_NE(cached, nullptr);
+
+    // A new script state: the old function is gone, the new one is looked up.
+    LuaScriptManager::Instance().Destroy();
+    EXPECT_FALSE(cached->IsAlive());
+    InitScripts();
+    LuaScriptManager::Instance().DoString("function _I18N(key) return 'de:' .. key end", "test");
+    otherI18n->SetKey("menu");
+    EXPECT_EQ(otherText->value, "de:menu");
+
+    // Without the function the text stays.
+    LuaScriptManager::Instance().Destroy();
+    InitScripts();
+    i18n->SetKey("gone");
+    EXPECT_EQ(text->value, "en:title");
 }
 
 } // namespace
