@@ -112,6 +112,17 @@ CallbackPtr RemoveCallback(const CallbackPtr& chain, const CallbackBase& callbac
     return chain;
 }
 
+void ReleaseBridgedFunctions(const CallbackBase* callback) {
+    if (!callback) {
+        return;
+    }
+    for (std::size_t i = 0; i < callback->Count(); ++i) {
+        if (LuaBridgeBase* bridge = callback->BridgeAt(i); bridge && bridge->func) {
+            bridge->func->Release();
+        }
+    }
+}
+
 const CallbackBase* ToCallback(lua_State* L, int idx, CallbackPtr* out) {
     HostBox* box = ToBox(L, idx);
     if (!box || box->kind != BoxKind::Callback) {

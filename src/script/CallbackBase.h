@@ -107,6 +107,8 @@ CallbackPtr RemoveList(const CallbackPtr& chain, const CallbackBase& callback);
 // Removal of one bridged entry (the first whose bridge equals the callback's), deferring the
 // release of its function and self; other targets use RemoveList.
 CallbackPtr RemoveCallback(const CallbackPtr& chain, const CallbackBase& callback);
+// Releases one hold of the function of every entry whose target is a bridge (none: nothing).
+void ReleaseBridgedFunctions(const CallbackBase* callback);
 // The callback in a callback userdata at idx (null when it is none).
 const CallbackBase* ToCallback(lua_State* L, int idx, CallbackPtr* out = nullptr);
 // Pushes a callback as a host object (nil for none).

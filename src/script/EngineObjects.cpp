@@ -67,6 +67,15 @@ bool IsNilOrDestroyed(lua_State* L, int idx) {
     return box && box->kind == BoxKind::Engine && !BoxObject(*box);
 }
 
+int EngineObjectEq(lua_State* L) {
+    auto live = [L](int idx) -> engine::Object* {
+        HostBox* box = ToBox(L, idx);
+        return box ? BoxObject(*box) : nullptr;
+    };
+    lua_pushboolean(L, live(1) == live(2));
+    return 1;
+}
+
 std::string EngineObjectText(const HostBox& box) {
     engine::Object* object = BoxObject(box);
     return object ? object->ToString() : "null";

@@ -24,6 +24,9 @@ engine::Object* BoxObject(const HostBox& box);
 // True when the value at idx is nil, or an engine object that has been destroyed.
 bool IsNilOrDestroyed(lua_State* L, int idx);
 std::string EngineObjectText(const HostBox& box);
+// The one __eq of every engine class: two engine objects are equal when they are the same live
+// object; a destroyed object equals nil (and every other destroyed object).
+int EngineObjectEq(lua_State* L);
 
 template <typename T>
 requires EngineClass<T>

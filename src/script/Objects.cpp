@@ -136,6 +136,17 @@ std::string BoxText(lua_State* L, const HostBox& box) {
     return state.DisplayName(box.type, "host object");
 }
 
+int ToStringMeta(lua_State* L) {
+    HostBox* box = ToBox(L, 1);
+    if (!box) {
+        lua_pushstring(L, luaL_typename(L, 1));
+        return 1;
+    }
+    std::string text = BoxText(L, *box);
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
 std::string DescribeValue(lua_State* L, int idx) {
     if (HostBox* box = ToBox(L, idx)) {
         if (box->kind == BoxKind::Callback) {

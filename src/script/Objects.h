@@ -25,6 +25,9 @@ bool TestOwned(lua_State* L, int idx, TypeId wanted);
 // The text form of a host value ("Name (Class)" for engine objects, the class name otherwise).
 std::string BoxText(lua_State* L, const HostBox& box);
 
+// The __tostring of host values: their text form.
+int ToStringMeta(lua_State* L);
+
 // The argument error "bad argument #idx (<expected> expected, got <what is there>)".
 [[noreturn]] void ThrowArgError(lua_State* L, int idx, const std::string& expected);
 // What is at idx, for messages: a Lua type name or the host class name.

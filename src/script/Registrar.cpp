@@ -146,17 +146,6 @@ int EnumMemberGetter(lua_State* L) {
     return 1;
 }
 
-int BoxToString(lua_State* L) {
-    HostBox* box = ToBox(L, 1);
-    if (!box) {
-        lua_pushstring(L, luaL_typename(L, 1));
-        return 1;
-    }
-    std::string text = BoxText(L, *box);
-    lua_pushlstring(L, text.data(), text.size());
-    return 1;
-}
-
 } // namespace
 
 Registrar::Registrar(LuaState& state) : state_(state), baseTop_(lua_gettop(state.L())) {}
@@ -228,7 +217,7 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
         lua_setfield(L, t, "__newindex");
         state_.PushSharedFunction(&LuaState::CollectBox);
         lua_setfield(L, t, "__gc");
-        state_.PushSharedFunction(&BoxToString);
+        state_.PushSharedFunction(&ToStringMeta);
         lua_setfield(L, t, "__tostring");
         lua_newtable(L);
         slot.gettersRef = luaL_ref(L, LUA_REGISTRYINDEX);
