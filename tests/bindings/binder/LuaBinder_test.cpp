@@ -1,0 +1,74 @@
+#include "bindings/DelegateFactory.h"
+#include "bindings/binder/LuaBinder.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ObjectStore.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "script/EngineObjects.h"
+#include "script/LuaValue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The start-up order of the script host: new state, Bind, DelegateFactory.Init, start.
+class LuaBinderTest : public ::testing::Test {
+protected:
+    LuaBinderTest() {
+        engine::Log::SetEcho(false);
+        {
+            engine::LogCapture capture;
+            Zor::LuaBinder::Bind(state);
+            bindLines = 0;
+            for (const auto& line : capture.Messages(engine::LogType::Log)) {
+                bindLines += line.starts_with("Register lua type cost time: ") ? 1 : 0;
+            }
+        }
+        Zor::DelegateFactory::Init();
+        state.Start();
+    }
+    ~LuaBinderTest() override {
+        state.Dispose();
+        engine::ObjectStore::DestroyAll();
+        engine::Time::Reset();
+    }
+    script::LuaValue Eval(const std::string& chunk) { return state.DoStringResult(chunk, "=test"); }
+
+    script::LuaState state;
+    int bindLines = 0;
+};
+
+TEST_F(LuaBinderTest, LogsTheTimingLineOncePerBind) {
+    EXPECT_EQ(bindLines, 1);
+}
+
+TEST_F(LuaBinderTest, EveryConstructorOfTheTableIsAtItsPlace) {
+    int count = 0;
+#define ZOR_CHECK_PATH(Pos, Key, Name, Path, ...)                                                                \
+    ++count;                                                                                                     \
+    EXPECT_EQ(Eval(std::string("return type(") + Path + ")").AsString(), "function") << Path;                    \
+    EXPECT_EQ(Eval(std::string("return tostring(") + Path + "(function() end))").AsString(), Path);
+    ZOR_CALLBACK_TABLE(ZOR_CHECK_PATH)
+#undef ZOR_CHECK_PATH
+    EXPECT_EQ(count, 52);
+}
+
+TEST_F(LuaBinderTest, TheZorConstructorsComeInTheirOrderAndTheEngineModuleIsThere) {
+    EXPECT_TRUE(Eval("return Zor.AppRoot.OnInitCallback(nil) == Zor.AppRoot.OnInitCallback(nil)").AsBool());
+    auto* go = engine::GameObject::Create("root");
+    script::PushEngineObject(state.L(), go);
+    lua_setglobal(state.L(), "go");
+    EXPECT_EQ(Eval("return go.transform.childCount").AsNumber(), 0);
+    EXPECT_EQ(Eval("local child = Engine.GameObject.Create('child') child.transform:SetParent(go.transform) "
+                   "return go.transform:GetChild(0).gameObject.name")
+                  .AsString(),
+              "child");
+    EXPECT_EQ(Eval("go.transform.position = Vector3.New(1, 2, 3) return go.transform.position.y").AsNumber(), 2);
+    EXPECT_TRUE(Eval("return go.transform == go.transform and rawequal(go.transform, go.transform)").AsBool());
+    EXPECT_TRUE(Eval("return rawequal(Engine.KeyCode.IntToEnum(Engine.KeyCode.Space and 32), Engine.KeyCode.Space)").AsBool());
+    EXPECT_EQ(Eval("Engine.Time.timeScale = 0.5 return Engine.Time.timeScale").AsNumber(), 0.5);
+    EXPECT_EQ(Eval("return Engine.PlayerPrefs.GetInt('missing', 4)").AsNumber(), 4);
+}
+
+} // namespace
