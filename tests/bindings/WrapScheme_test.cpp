@@ -21,6 +21,10 @@ TEST_F(WrapSchemeTest, LuaCases) {
     RunLuaCases("wrap_scheme");
 }
 
+struct Later {
+    int level = 0;
+};
+
 int Extra(lua_State* L) {
     lua_pushstring(L, "extra");
     return 1;
@@ -37,7 +41,7 @@ TEST_F(WrapSchemeTest, AModuleOfAClassNameReopensTheClassTable) {
         r.BeginModule("Later"); // a module first, the class of that name later
         r.RegFunction("Extra", &Extra);
         r.EndModule();
-        Zor::Wrap::Class<bindingstest::Settings>(r, "Later").Var<&bindingstest::Settings::level>("level");
+        Zor::Wrap::Class<Later>(r, "Later").Var<&Later::level>("level");
         r.EndModule();
         r.EndModule();
     }
