@@ -389,6 +389,11 @@ public:
                        "invalid arguments to ctor method: Zor." + name_ + ".New");
         return *this;
     }
+    // A member written by hand as a lua_CFunction (it must run its body through script::Guard).
+    Class& Function(std::string_view name, lua_CFunction fn) {
+        r_.RegFunction(name, fn);
+        return *this;
+    }
     Class& Eq() {
         r_.RegFunction("__eq", &script::EngineObjectEq);
         return *this;
