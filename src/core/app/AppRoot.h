@@ -11,9 +11,9 @@
 //
 // A script error inside a callback comes back as an exception from that step, and the rest of
 // the step is skipped (the engine logs it).
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
-#include "script/Callback.h"
 
 #include <cstdint>
 #include <string>
@@ -22,33 +22,16 @@
 
 namespace Zor {
 
-namespace detail {
-#define ZOR_APPROOT_CALLBACK(Name, Sig)                                                                      \
-    struct AppRoot##Name##Tag {                                                                              \
-        using Signature = Sig;                                                                               \
-        static constexpr const char* kKey = "Zor_AppRoot_" #Name;                                            \
-        static constexpr const char* kName = "Zor.AppRoot." #Name;                                           \
-    };
-ZOR_APPROOT_CALLBACK(OnInitCallback, void())
-ZOR_APPROOT_CALLBACK(OnStartCallback, void())
-ZOR_APPROOT_CALLBACK(OnUpdateCallback, void())
-ZOR_APPROOT_CALLBACK(OnLateUpdateCallback, void())
-ZOR_APPROOT_CALLBACK(OnFixedUpdateCallback, void())
-ZOR_APPROOT_CALLBACK(OnDestroyCallback, void())
-ZOR_APPROOT_CALLBACK(OnApplicationFocusCallback, void(bool focusStatus))
-#undef ZOR_APPROOT_CALLBACK
-} // namespace detail
-
 class AppRoot : public engine::Behaviour {
     ZOR_OBJECT(AppRoot, engine::Behaviour, "Zor.AppRoot")
 public:
-    using OnInitCallback = script::Callback<detail::AppRootOnInitCallbackTag>;
-    using OnStartCallback = script::Callback<detail::AppRootOnStartCallbackTag>;
-    using OnUpdateCallback = script::Callback<detail::AppRootOnUpdateCallbackTag>;
-    using OnLateUpdateCallback = script::Callback<detail::AppRootOnLateUpdateCallbackTag>;
-    using OnFixedUpdateCallback = script::Callback<detail::AppRootOnFixedUpdateCallbackTag>;
-    using OnDestroyCallback = script::Callback<detail::AppRootOnDestroyCallbackTag>;
-    using OnApplicationFocusCallback = script::Callback<detail::AppRootOnApplicationFocusCallbackTag>;
+    using OnInitCallback = Callbacks::AppRoot_OnInitCallback;
+    using OnStartCallback = Callbacks::AppRoot_OnStartCallback;
+    using OnUpdateCallback = Callbacks::AppRoot_OnUpdateCallback;
+    using OnLateUpdateCallback = Callbacks::AppRoot_OnLateUpdateCallback;
+    using OnFixedUpdateCallback = Callbacks::AppRoot_OnFixedUpdateCallback;
+    using OnDestroyCallback = Callbacks::AppRoot_OnDestroyCallback;
+    using OnApplicationFocusCallback = Callbacks::AppRoot_OnApplicationFocusCallback;
 
     AppRoot();
 

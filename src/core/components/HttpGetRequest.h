@@ -2,25 +2,17 @@
 // One HTTP GET per call for the scripts, run as a routine on this component. The answer reaches
 // the callback in a later frame: (true, body) or (false, error text); a request that takes
 // longer than timeoutMilliseconds fails with the time-out's error text. Calls may overlap.
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
-#include "script/Callback.h"
 
 #include <string>
 
 namespace Zor {
 
-namespace detail {
-struct HttpResponseCallbackTag {
-    using Signature = void(bool isSucc, std::string rspMessage);
-    static constexpr const char* kKey = "Zor_HttpGetRequest_HttpResponseCallback";
-    static constexpr const char* kName = "Zor.HttpGetRequest.HttpResponseCallback";
-};
-} // namespace detail
-
 class HttpGetRequest : public engine::Behaviour {
     ZOR_OBJECT(HttpGetRequest, engine::Behaviour, "Zor.HttpGetRequest")
 public:
-    using HttpResponseCallback = script::Callback<detail::HttpResponseCallbackTag>;
+    using HttpResponseCallback = Callbacks::HttpGetRequest_HttpResponseCallback;
 
     // A stalled server must not keep a request (and its routine) alive for ever.
     long timeoutMilliseconds = 30000;

@@ -8,24 +8,16 @@
 // The tools gesture (one touch in each screen corner, exactly four touches) opens the scripts'
 // "MasterToolPanel" once each time the gesture forms, in a development build or with the debug
 // setting only.
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/KeyCode.h"
-#include "script/Callback.h"
 
 #include <string>
 #include <vector>
 
 namespace Zor {
 
-namespace detail {
-struct KeyDownCallbackTag {
-    using Signature = void();
-    static constexpr const char* kKey = "Zor_KeyDownCallback";
-    static constexpr const char* kName = "Zor.KeyDownCallback";
-};
-} // namespace detail
-
-using KeyDownCallback = script::Callback<detail::KeyDownCallbackTag>;
+using KeyDownCallback = Callbacks::KeyDownCallback;
 
 struct ShortCut {
     std::string name;

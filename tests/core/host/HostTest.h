@@ -18,7 +18,7 @@ struct GlobalBridge final : script::LuaBridgeBase {
     static void CallBool(script::CallbackTarget* t, bool b) {
         script::Invoke(*static_cast<GlobalBridge*>(t)->func, b);
     }
-    static void CallBoolString(script::CallbackTarget* t, bool b, std::string s) {
+    static void CallBoolString(script::CallbackTarget* t, bool b, const std::string& s) {
         script::Invoke(*static_cast<GlobalBridge*>(t)->func, b, s);
     }
 };
