@@ -5,6 +5,7 @@
 #include "core/app/AppRootServices.h"
 #include "core/script/LuaScriptManager.h"
 #include "platform/VemoReportOper.h"
+#include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceFileDownloadManager.h"
 
 namespace zorplayer {
