@@ -29,7 +29,7 @@ struct ConstructorEntry {
 constexpr ClassEntry kZorClasses[] = {
     {"ObjectLoadManager", nullptr}, // Zor_ObjectLoadManagerWrap::Register
     {"AsyncImageLoadManager", nullptr}, // Zor_AsyncImageLoadManagerWrap::Register
-    {"AppRoot", nullptr}, // Zor_AppRootWrap::Register
+    {"AppRoot", &Zor_AppRootWrap::Register},
     {"UIRoot", nullptr}, // Zor_UIRootWrap::Register
     {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
     {"PanelBehaviour", nullptr}, // Zor_PanelBehaviourWrap::Register
@@ -50,11 +50,11 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIDragItem", nullptr}, // Zor_UIDragItemWrap::Register
     {"UIDragButton", nullptr}, // Zor_UIDragButtonWrap::Register
     {"BattleReportPlayer", nullptr}, // Zor_BattleReportPlayerWrap::Register
-    {"WindowsScript", nullptr}, // Zor_WindowsScriptWrap::Register
+    {"WindowsScript", &Zor_WindowsScriptWrap::Register},
     {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
     {"SceneLoadEvent", nullptr}, // Zor_SceneLoadEventWrap::Register
     {"SceneLoadManager", nullptr}, // Zor_SceneLoadManagerWrap::Register
-    {"ShortCutManager", nullptr}, // Zor_ShortCutManagerWrap::Register
+    {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
     {"UrlAssetLoadManager", nullptr}, // Zor_UrlAssetLoadManagerWrap::Register
     {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
     {"MainCameraMove", nullptr}, // Zor_MainCameraMoveWrap::Register
@@ -70,11 +70,11 @@ constexpr ClassEntry kZorClasses[] = {
     {"ScreenPickManager", nullptr}, // Zor_ScreenPickManagerWrap::Register
     {"CullingManager", nullptr}, // Zor_CullingManagerWrap::Register
     {"CullingBehaviour", nullptr}, // Zor_CullingBehaviourWrap::Register
-    {"HttpGetRequest", nullptr}, // Zor_HttpGetRequestWrap::Register
+    {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},
     {"VemoReportOper", nullptr}, // Zor_VemoReportOperWrap::Register
-    {"FPS", nullptr}, // Zor_FPSWrap::Register
+    {"FPS", &Zor_FPSWrap::Register},
     {"BrowserMessager", nullptr}, // Zor_BrowserMessagerWrap::Register
-    {"I18N", nullptr}, // Zor_I18NWrap::Register
+    {"I18N", &Zor_I18NWrap::Register},
     {"PostProcessing", nullptr}, // Zor_PostProcessingWrap::Register
     {"ClipHole", nullptr}, // Zor_ClipHoleWrap::Register
     {"UISpriteGray", nullptr}, // Zor_UISpriteGrayWrap::Register
