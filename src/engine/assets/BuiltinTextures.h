@@ -1,0 +1,13 @@
+#pragma once
+// The engine's plain textures, made on first use (again after an engine reset destroyed them).
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class BuiltinTextures {
+public:
+    // 4 x 4 opaque black.
+    static Texture2D* black();
+};
+
+} // namespace engine
