@@ -7,6 +7,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/AssetLoadManager.h"
+#include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@ struct ResourcesTest : enginetest::EngineTest {
         EngineTest::SetUp();
         Zor::Utility::ResetForTests();
         ResetLoaders();
+        Zor::RegisterResourceComponents();
     }
     void TearDown() override {
         ResetLoaders();

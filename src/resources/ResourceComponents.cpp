@@ -1,0 +1,41 @@
+#include "resources/ResourceComponents.h"
+
+#include "engine/assets/SerializedFields.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "resources/AsyncImage.h"
+#include "resources/AsyncImageLoadManager.h"
+#include "resources/AsyncSprite.h"
+#include "resources/DelayLoadTemplate.h"
+#include "resources/ObjectLoadManager.h"
+#include "resources/ShaderVariantWarmupManager.h"
+#include "resources/SkeletonAssetLoader.h"
+#include "resources/UrlAssetLoadManager.h"
+#include "resources/UrlImage.h"
+
+namespace Zor {
+
+void RegisterResourceComponents() {
+    using engine::SerializedFields;
+    SerializedFields::Declare<engine::Image>([](auto& f) {
+        f.Property("sprite", &engine::Image::sprite, &engine::Image::SetSprite)
+            .Field("color", &engine::Image::color);
+    });
+    SerializedFields::Declare<engine::RawImage>([](auto& f) {
+        f.Property("texture", &engine::RawImage::texture, &engine::RawImage::SetTexture)
+            .Field("color", &engine::RawImage::color);
+    });
+    SerializedFields::Declare<engine::SkeletonGraphic>();
+    SerializedFields::Declare<AsyncImage>();
+    SerializedFields::Declare<AsyncSprite>();
+    SerializedFields::Declare<UrlImage>();
+    SerializedFields::Declare<SkeletonAssetLoader>();
+    SerializedFields::Declare<DelayLoadTemplate>();
+    SerializedFields::Declare<ObjectLoadManager>([](auto& f) { f.Field("root", &ObjectLoadManager::root); });
+    SerializedFields::Declare<AsyncImageLoadManager>([](auto&) {});
+    SerializedFields::Declare<UrlAssetLoadManager>([](auto&) {});
+    SerializedFields::Declare<ShaderVariantWarmupManager>([](auto&) {});
+}
+
+} // namespace Zor
