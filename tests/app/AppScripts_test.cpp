@@ -57,6 +57,13 @@ TEST_F(AppScriptsTest, ScriptsSetTheLifecycleCallbacks) {
     engine->SetFocus(false);
     EXPECT_EQ(Events(), "focus false");
     EXPECT_EQ(Utility::DoStringEx("return tostring(root == root)").AsString(), "true");
+    // The scripts find the component through the engine's object lookup.
+    EXPECT_EQ(Utility::DoStringEx(
+                  "return tostring(Engine.GameObject.Find('Launcher'):GetComponent('AppRoot') == root "
+                  "and root:GetComponent('Zor.AppRoot') == root)")
+                  .AsString(),
+              "true");
+    EXPECT_EQ(Utility::DoStringEx("return tostring(root:GetComponent('Nothing'))").AsString(), "nil");
 
     // Assigning a new callback releases the replaced one's function.
     LuaScriptManager::Instance().DoString("root.onLateUpdateCallback = function() Event('late 2') end",

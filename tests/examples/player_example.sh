@@ -14,22 +14,29 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "---- player output"; cat "$work/out.txt" 2>/dev/null || true; exit 1; }
 
-cp -r "$game" "$work/demo"
+mkdir -p "$work/demo"
+cp -r "$game/PersistentData" "$work/demo/" # the built game, without what earlier plays left
 "$server" --port 0 --port-file "$work/port" --once --seconds 20 >"$work/server.txt" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/port" ]] && break; sleep 0.05; done
 [[ -s "$work/port" ]] || fail "the example server did not start"
 port="$(cat "$work/port")"
 
-"$player" "$work/demo" --frames 90 --fps 60 --set "ExampleServerPort=$port" >"$work/out.txt" 2>&1 \
-  || fail "the player exited with $?"
+# The game plays three rounds, one a second, then quits by itself; the limit only bounds a hang.
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
+  >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 for line in "AppRoot:Init" "AppRoot:StartGame" "[demo] main loaded" "[demo] messages registered" \
-            "[demo] best score so far" "[demo] summary"; do
+            "[demo] init: best score so far 0" "[demo] start: Welcome, tester! (3 rounds)" \
+            "[demo] round 1:" "[demo] round 3:" "[demo] summary" "[demo] finished with"; do
   grep -qF -- "$line" "$work/out.txt" || fail "missing line: $line"
 done
 grep -q "Exception" "$work/out.txt" && fail "an exception was logged"
 [[ -s "$work/demo/demo_summary.json" ]] || fail "no summary written"
 [[ -s "$work/demo/demo_scores.db" ]] || fail "no score database"
+[[ $(grep -c "\[demo\] finished with" "$work/out.txt") -eq 1 ]] || fail "the game finished more than once"
+# A second game finds the first one's score.
+"$player" "$work/demo" --seconds 20 --fps 60 >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
+grep -q "\[demo\] init: best score so far [1-9]" "$work/out.txt" || fail "the second game did not see the first score"
 
 mkdir -p "$work/empty"
 set +e

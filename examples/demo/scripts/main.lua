@@ -1,10 +1,15 @@
--- The example game. The host requires "main" on its first frame; everything else hangs off here.
-local score = require("game.score")
-local summary = require("game.summary")
-local messages = require("game.messages")
+-- The example game. The host requires "main" on its first frame, then calls the callbacks set
+-- here: init and start once, update every frame, destroy when the game ends.
+local game = require("game.game")
+
+-- AppRoot sits on the launcher object, which survives scene loads.
+local root = Engine.GameObject.Find("Launcher"):GetComponent("AppRoot")
+
+root.onInitCallback = Zor.AppRoot.OnInitCallback(game.Init)
+root.onStartCallback = game.Start
+root.onUpdateCallback = function() game.Update(Engine.Time.deltaTime) end
+-- Called twice on an ordinary quit (when the application quits and when AppRoot goes away):
+-- game.Finish does its work once.
+root.onDestroyCallback = game.Finish
 
 print("[demo] main loaded")
-messages.Register()
-local best = score.Open()
-print("[demo] best score so far " .. best)
-summary.Write({ started = true, best = best })

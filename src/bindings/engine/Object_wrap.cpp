@@ -33,6 +33,13 @@ bool CompareTag(GameObject& go, const std::string& tag) {
 void SetTag(GameObject& go, const std::string& tag) {
     go.SetTag(tag);
 }
+// The component of that type name (short or full) on the object, or nil.
+Component* GetComponentByName(GameObject& go, const std::string& typeName) {
+    return go.GetComponent(typeName);
+}
+Component* SiblingByName(Component& c, const std::string& typeName) {
+    return c.gameObject() ? c.gameObject()->GetComponent(typeName) : nullptr;
+}
 } // namespace
 
 void Engine_ObjectWrap::Register(script::Registrar& r) {
@@ -52,6 +59,7 @@ void Engine_GameObjectWrap::Register(script::Registrar& r) {
         .Method<&Find>("Find")
         .Method<&GameObject::SetActive>("SetActive")
         .Method<&CompareTag>("CompareTag")
+        .Method<&GetComponentByName>("GetComponent")
         .Eq()
         .ToString()
         .ReadOnly<&GameObject::transform>("transform")
@@ -63,6 +71,7 @@ void Engine_GameObjectWrap::Register(script::Registrar& r) {
 
 void Engine_ComponentWrap::Register(script::Registrar& r) {
     Class<Component, Object>(r, "Component")
+        .Method<&SiblingByName>("GetComponent")
         .Eq()
         .ToString()
         .ReadOnly<&Component::gameObject>("gameObject")
