@@ -12,7 +12,7 @@ bash "$root/scripts/build.sh" "$dir"
 game="$dir/examples/demo"
 player="$dir/app/zor-player/zor-player"
 server="$dir/examples/zor-example-server"
-seconds="${ZOR_PLAY_SECONDS:-5}"
+seconds="${ZOR_PLAY_SECONDS:-10}" # an upper bound: the game quits by itself after its rounds
 work="$(mktemp -d)"
 server_pid=""
 cleanup() {
@@ -29,7 +29,7 @@ if [[ ! -s "$work/port" ]]; then
 fi
 port="$(cat "$work/port")"
 
-echo "play: the example server listens on 127.0.0.1:$port; playing for $seconds seconds"
+echo "play: the example server listens on 127.0.0.1:$port; playing (at most $seconds seconds)"
 status=0
 "$player" "$game" --seconds "$seconds" --fps 30 --set "ExampleServerPort=$port" || status=$?
 
