@@ -38,6 +38,18 @@ grep -q "Exception" "$work/out.txt" && fail "an exception was logged"
 "$player" "$work/demo" --seconds 20 --fps 60 >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 grep -q "\[demo\] init: best score so far [1-9]" "$work/out.txt" || fail "the second game did not see the first score"
 
+# Ctrl-C ends the game cleanly: the quit and destroy steps run (the score is saved) and exit is 0.
+"$player" "$work/demo" --fps 60 >"$work/out.txt" 2>&1 &
+player_pid=$!
+for _ in $(seq 1 100); do grep -q "AppRoot:StartGame" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
+sleep 0.5 # well before the game's own end
+kill -INT "$player_pid" || fail "the player was gone before SIGINT"
+set +e
+wait "$player_pid"; rc=$?
+set -e
+[[ $rc -eq 0 ]] || fail "the player ended by SIGINT exited with $rc"
+grep -qF "[demo] finished with" "$work/out.txt" || fail "SIGINT skipped the destroy steps"
+
 mkdir -p "$work/empty"
 set +e
 "$player" "$work/empty" >"$work/out.txt" 2>&1; rc=$?
