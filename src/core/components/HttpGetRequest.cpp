@@ -28,9 +28,4 @@ engine::Routine HttpGetRequest::CoGetRequest(std::string url, HttpResponseCallba
     }
 }
 
-void HttpGetRequest::OnDestroy() {
-    // Routines die with the component; their requests are aborted when the last owner lets go.
-    StopAllCoroutines();
-}
-
 } // namespace Zor

@@ -17,8 +17,8 @@ public:
     // A stalled server must not keep a request (and its routine) alive for ever.
     long timeoutMilliseconds = 30000;
 
+    // Requests still running when the component is destroyed end with their routines (no answer).
     void GetRequest(const std::string& url, HttpResponseCallback rspCallback);
-    void OnDestroy() override;
 
     // Requests started and not yet answered.
     int pendingCount() const { return _pending; }

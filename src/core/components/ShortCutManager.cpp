@@ -13,9 +13,17 @@ namespace Zor {
 using engine::Input;
 using engine::KeyCode;
 
+template <typename List>
+auto ShortCutManager::Find(List& list, KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown) {
+    return std::find_if(list.begin(), list.end(), [&](const ShortCut& s) {
+        return s.keyCode == keyCode && s.shiftDown == shiftDown && s.ctrlDown == ctrlDown &&
+               s.altDown == altDown;
+    });
+}
+
 void ShortCutManager::RegisterShortCut(const std::string& name, KeyCode keyCode, bool shiftDown,
                                        bool ctrlDown, bool altDown, KeyDownCallback callback) {
-    auto it = Find(keyCode, shiftDown, ctrlDown, altDown);
+    auto it = Find(_shortCutList, keyCode, shiftDown, ctrlDown, altDown);
     if (it == _shortCutList.end()) {
         _shortCutList.push_back(ShortCut{name, keyCode, shiftDown, ctrlDown, altDown, std::move(callback)});
         return;
@@ -29,7 +37,7 @@ void ShortCutManager::RegisterShortCut(const std::string& name, KeyCode keyCode,
 }
 
 void ShortCutManager::UnregisterShortCut(KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown) {
-    auto it = Find(keyCode, shiftDown, ctrlDown, altDown);
+    auto it = Find(_shortCutList, keyCode, shiftDown, ctrlDown, altDown);
     if (it == _shortCutList.end())
         return;
     Utility::DestoryDelegate(it->callback.Erased());
@@ -38,16 +46,8 @@ void ShortCutManager::UnregisterShortCut(KeyCode keyCode, bool shiftDown, bool c
 
 const ShortCut* ShortCutManager::FindShortCut(KeyCode keyCode, bool shiftDown, bool ctrlDown,
                                               bool altDown) const {
-    auto it = const_cast<ShortCutManager*>(this)->Find(keyCode, shiftDown, ctrlDown, altDown);
+    auto it = Find(_shortCutList, keyCode, shiftDown, ctrlDown, altDown);
     return it == _shortCutList.end() ? nullptr : &*it;
-}
-
-std::vector<ShortCut>::iterator ShortCutManager::Find(KeyCode keyCode, bool shiftDown, bool ctrlDown,
-                                                      bool altDown) {
-    return std::find_if(_shortCutList.begin(), _shortCutList.end(), [&](const ShortCut& s) {
-        return s.keyCode == keyCode && s.shiftDown == shiftDown && s.ctrlDown == ctrlDown &&
-               s.altDown == altDown;
-    });
 }
 
 void ShortCutManager::Update() {

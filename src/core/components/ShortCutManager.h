@@ -51,8 +51,8 @@ public:
     static int CornerBits();
 
 private:
-    std::vector<ShortCut>::iterator Find(engine::KeyCode keyCode, bool shiftDown, bool ctrlDown,
-                                         bool altDown);
+    template <typename List>
+    static auto Find(List& list, engine::KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown);
     void TrackModifiers();
     void FireShortCuts();
     void CheckToolsGesture();
