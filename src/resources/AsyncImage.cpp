@@ -70,10 +70,11 @@ void AsyncImage::LoadImage() {
         _loaded = false;
     }
     engine::Ref<AsyncImage> self(this);
-    _loadSerial =
-        manager->Load(_imageId, [self](engine::Sprite* sprite, const std::string&, engine::Material*) {
-            return self ? self->OnLoaded(sprite) : false;
-        });
+    _loadSerial = manager->Load(
+        _imageId, AsyncImageLoadCallback::FromFunction(
+                      [self](engine::Object* sprite, const std::string&, engine::Object*) {
+                          return self ? self->OnLoaded(engine::Cast<engine::Sprite>(sprite)) : false;
+                      }));
 }
 
 bool AsyncImage::OnLoaded(engine::Sprite* sprite) {

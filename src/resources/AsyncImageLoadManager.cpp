@@ -143,6 +143,7 @@ void AsyncImageLoadManager::Deliver(AsyncImageLoadTask& task) {
         }
     }
     const bool kept = task.loadCallback && task.loadCallback(task.image.get(), task.imageId, material);
+
     if (!kept) {
         Unload(task.imageId);
     }

@@ -8,6 +8,7 @@
 // The image id is split at every "@" and "/" into p0 ... pn: the sprite is p0, the atlas is the
 // asset pn of the bundle p1/.../pn. An id with neither "@" nor "/" names no atlas: it is refused
 // with a log line and answered with a null sprite.
+#include "bindings/Callbacks.h"
 #include "core/base/CachedAllocator.h"
 #include "core/base/QuickList.h"
 #include "engine/Component.h"
@@ -24,8 +25,8 @@
 namespace Zor {
 
 // True: the receiver keeps the reference and gives it back with Unload(imageId).
-using AsyncImageLoadCallback =
-    std::function<bool(engine::Sprite* image, const std::string& imageId, engine::Material* mat)>;
+// (sprite or null, imageId, page material or null) -> keep.
+using AsyncImageLoadCallback = Callbacks::AsyncImageLoadCallback;
 
 class InternalAsyncImageLoadTask {
 public:

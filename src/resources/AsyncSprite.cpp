@@ -32,10 +32,11 @@ void AsyncSprite::Load() {
         return;
     }
     engine::Ref<AsyncSprite> self(this);
-    _loadSerial =
-        manager->Load(_imageId, [self](engine::Sprite* sprite, const std::string&, engine::Material*) {
-            return self ? self->OnLoaded(sprite) : false;
-        });
+    _loadSerial = manager->Load(
+        _imageId, AsyncImageLoadCallback::FromFunction(
+                      [self](engine::Object* sprite, const std::string&, engine::Object*) {
+                          return self ? self->OnLoaded(engine::Cast<engine::Sprite>(sprite)) : false;
+                      }));
 }
 
 bool AsyncSprite::OnLoaded(engine::Sprite* sprite) {

@@ -33,8 +33,8 @@ int ObjectLoadManager::pooledCount(const std::string& assetId) const {
     return it == _cacheDic.end() ? 0 : it->second.Size();
 }
 
-int ObjectLoadManager::Load(const std::string& assetId, std::any caller, ObjectLoadCallback loadCallback,
-                            std::any arg) {
+int ObjectLoadManager::Load(const std::string& assetId, script::LuaValue caller,
+                            ObjectLoadCallback loadCallback, script::LuaValue arg) {
     std::unique_ptr<ObjectLoadTask> task = _taskCache.Alloc();
     task->assetId = assetId;
     task->loadCallback = std::move(loadCallback);
@@ -64,7 +64,7 @@ void ObjectLoadManager::CancelLoad(int loadSerial) {
         ObjectLoadTask* task = _taskList.GetAt(i);
         if (task->serial == loadSerial) {
             task->loadCallback = nullptr;
-            task->caller.reset();
+            task->caller = script::LuaValue();
             return;
         }
     }

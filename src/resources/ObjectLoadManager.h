@@ -7,13 +7,14 @@
 // Every instance handed out or pooled holds one reference of its asset id in the asset loader;
 // Unload moves that reference into the pool with the instance or releases it with the instance.
 // A pooled instance destroyed from outside gives its reference back when it is found dead.
+#include "bindings/Callbacks.h"
 #include "core/base/CachedAllocator.h"
 #include "core/base/QuickList.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "resources/AssetLoadManager.h"
+#include "script/LuaValue.h"
 
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,15 +22,15 @@
 
 namespace Zor {
 
-using ObjectLoadCallback = std::function<void(const std::any& caller, engine::GameObject* instance,
-                                              const std::string& assetId, const std::any& arg)>;
+// (caller, instance or null, assetId, arg); caller and arg are any script or host values.
+using ObjectLoadCallback = Callbacks::ObjectLoadCallback;
 
 class ObjectLoadTask {
 public:
     std::string assetId;
     ObjectLoadCallback loadCallback;
-    std::any caller;
-    std::any arg;
+    script::LuaValue caller;
+    script::LuaValue arg;
     int serial = -1;
     engine::Ref<engine::GameObject> go;
     std::shared_ptr<AssetLoadTask> assetTask;
@@ -44,7 +45,8 @@ public:
     static ObjectLoadManager* Instance();
 
     // Serials 1, 2, 3 ... in call order.
-    int Load(const std::string& assetId, std::any caller, ObjectLoadCallback loadCallback, std::any arg = {});
+    int Load(const std::string& assetId, script::LuaValue caller, ObjectLoadCallback loadCallback,
+             script::LuaValue arg = {});
     // Drops the callback and caller of a pending request; it still completes and is then released.
     void CancelLoad(int loadSerial);
     // With ifCache and a live instance: into the pool. Otherwise the instance (if alive) is

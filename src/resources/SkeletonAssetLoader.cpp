@@ -26,12 +26,13 @@ void SkeletonAssetLoader::Load() {
     }
     engine::Ref<SkeletonAssetLoader> self(this);
     _loadSerial = manager->Load(
-        _assetId, self,
-        [self](const std::any&, engine::GameObject* instance, const std::string& assetId, const std::any&) {
+        _assetId, script::LuaValue(),
+        ObjectLoadCallback::FromFunction([self](const script::LuaValue&, engine::GameObject* instance,
+                                                const std::string& assetId, const script::LuaValue&) {
             if (self) {
                 self->OnLoaded(instance, assetId);
             }
-        });
+        }));
 }
 
 void SkeletonAssetLoader::Unload(bool ifCache) {

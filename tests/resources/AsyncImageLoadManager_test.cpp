@@ -39,10 +39,12 @@ struct AsyncImageTest : ResourcesTest {
         mgr = engine::GameObject::Create("managers")->AddComponent<AsyncImageLoadManager>();
     }
     AsyncImageLoadCallback Keep(bool keep = true) {
-        return [this, keep](engine::Sprite* s, const std::string& id, engine::Material* m) {
-            answers.push_back({s, s != nullptr, id, m});
-            return keep && s != nullptr;
-        };
+        return AsyncImageLoadCallback::FromFunction(
+            [this, keep](engine::Object* o, const std::string& id, engine::Object* m) {
+                auto* s = engine::Cast<engine::Sprite>(o);
+                answers.push_back({s, s != nullptr, id, engine::Cast<engine::Material>(m)});
+                return keep && s != nullptr;
+            });
     }
     bool Answers(std::size_t n) {
         return Pump([&] { return answers.size() >= n; });
@@ -147,11 +149,13 @@ TEST_F(AsyncImageTest, CancellationAndCallbacksThatCallBack) {
     // A callback that issues a request and cancels another from inside the walk.
     int inner = 0;
     int victim = mgr->Load("big@atlas/elements2", Keep());
-    mgr->Load("anniu05@atlas/elements2", [&](engine::Sprite* s, const std::string& id, engine::Material* m) {
-        mgr->CancelLoad(victim);
-        inner = mgr->Load("anniu05@atlas/elements2", Keep());
-        return Keep()(s, id, m);
-    });
+    mgr->Load("anniu05@atlas/elements2",
+              AsyncImageLoadCallback::FromFunction(
+                  [&](engine::Object* s, const std::string& id, engine::Object* m) {
+                      mgr->CancelLoad(victim);
+                      inner = mgr->Load("anniu05@atlas/elements2", Keep());
+                      return Keep()(s, id, m);
+                  }));
     ASSERT_TRUE(Pump([&] { return mgr->pendingCount() == 0; }));
     std::set<std::string> ids;
     for (auto& a : answers) {

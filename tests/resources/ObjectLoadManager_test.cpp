@@ -39,14 +39,15 @@ struct ObjectLoadTest : ResourcesTest {
         mgr->root = root;
     }
     ObjectLoadCallback Record(std::function<void(engine::GameObject*)> also = {}) {
-        return [this, also](const std::any& caller, engine::GameObject* go, const std::string& id,
-                            const std::any& arg) {
-            delivered.push_back({std::any_cast<int>(caller), go, go != nullptr, id,
-                                 arg.has_value() ? std::any_cast<int>(arg) : 0});
+        return ObjectLoadCallback::FromFunction([this, also](const script::LuaValue& caller,
+                                                             engine::GameObject* go, const std::string& id,
+                                                             const script::LuaValue& arg) {
+            delivered.push_back({static_cast<int>(caller.AsNumber()), go, go != nullptr, id,
+                                 arg.IsNil() ? 0 : static_cast<int>(arg.AsNumber())});
             if (also) {
                 also(go);
             }
-        };
+        });
     }
     int Refs(const std::string& id) {
         auto t = assets().FindLoadTask(id);

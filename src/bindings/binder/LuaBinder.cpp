@@ -27,8 +27,8 @@ struct ConstructorEntry {
 
 // The classes of module Zor, in registration order.
 constexpr ClassEntry kZorClasses[] = {
-    {"ObjectLoadManager", nullptr}, // Zor_ObjectLoadManagerWrap::Register
-    {"AsyncImageLoadManager", nullptr}, // Zor_AsyncImageLoadManagerWrap::Register
+    {"ObjectLoadManager", &Zor_ObjectLoadManagerWrap::Register},
+    {"AsyncImageLoadManager", &Zor_AsyncImageLoadManagerWrap::Register},
     {"AppRoot", &Zor_AppRootWrap::Register},
     {"UIRoot", nullptr}, // Zor_UIRootWrap::Register
     {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
@@ -40,7 +40,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
     {"UIModelView", nullptr}, // Zor_UIModelViewWrap::Register
     {"UrlImage", nullptr}, // Zor_UrlImageWrap::Register
-    {"AsyncImage", nullptr}, // Zor_AsyncImageWrap::Register
+    {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr}, // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", nullptr}, // Zor_ConnectionManagerWrap::Register
