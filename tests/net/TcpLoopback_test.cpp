@@ -190,6 +190,27 @@ TEST_F(TcpLoopbackTest, CloseRaisesNoEventAndLaterSendsDoNothing) {
     EXPECT_TRUE(peer.Received().empty());
 }
 
+// Closing while writes and reads are in flight: the handlers still running hold the connection,
+// and the socket is closed only on its strand (the sanitizer runs check that nothing is used after).
+TEST_F(TcpLoopbackTest, CloseWhileSendsAndReceivesAreInFlight) {
+    auto c = ConnectClient();
+    std::thread flood([&] {
+        for (int i = 0; i < 200; ++i) {
+            if (!peer.Send(MakePacket(80, Pattern(2000, 1)))) {
+                break;
+            }
+        }
+    });
+    for (int i = 0; i < 8; ++i) {
+        SendBytes(*c, MakePacket(81, Pattern(Connection::SendBufferSize - 15, 2)));
+    }
+    c->Close();
+    c.reset();
+    drain.reset();
+    EXPECT_TRUE(peer.WaitClientClosed());
+    flood.join();
+}
+
 TEST_F(TcpLoopbackTest, RefusedPortLogsAndDisconnectsOnce) {
     const int port = TcpPeer::RefusedPort();
     auto c = TcpConnection::Create(service, 3, "127.0.0.1", port);
