@@ -363,4 +363,20 @@ TEST_F(ConsoleTest, TheInstallerEndsWhenTheChooserIsNotOpenInTime) {
     ASSERT_TRUE(StepUntil([&] { return ended; }, 2.0));
 }
 
+TEST_F(ConsoleTest, ASecureHostNeverFallsBackToPlainText) {
+    engine::LogCapture capture;
+    VemoRemoteDebuger::Start("wss://" + relay.host(), "/websocket", "/upload", "m1", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return capture.Contains("VemoRemoteDebugPeer: tls"); }));
+    EXPECT_FALSE(VemoRemoteDebuger::instance->relay().connected());
+    EXPECT_FALSE(Contains(relay.Frames(), "Cm1"));
+
+    // The file transfers of a secure host go over https, which the plain server cannot speak.
+    std::ofstream(data / "sub" / "up.txt") << "u";
+    VemoRemoteDebuger::instance->StartCoroutine(
+        VemoRemoteDebuger::instance->DoPostFile((data / "sub" / "up.txt").string()));
+    ASSERT_TRUE(StepUntil(
+        [&] { return capture.Contains(engine::LogType::Warning, "VemoRemoteDebuger: upload failed"); }));
+    EXPECT_TRUE(relay.Posts().empty());
+}
+
 } // namespace
