@@ -1,5 +1,4 @@
 // Funnel reports against a real HTTP server on 127.0.0.1.
-#include "HttpPeer.h"
 #include "PlatformFixture.h"
 #include "RecordingJavaRuntime.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "platform/VemoReportOper.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace {
 
@@ -18,8 +18,57 @@ using Zor::VemoReportOper;
 
 constexpr const char* kPath = "/report_client.php";
 
+// The report server: records each post. One worker thread, so that posts sent at once are
+// served one after the other (the library's pool shares state between its workers in ways the
+// thread sanitizer cannot follow).
+class ReportServer {
+public:
+    ReportServer() {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(1); };
+        server_.set_keep_alive_max_count(1); // the one worker is free again after each post
+        server_.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            bodies_.push_back(req.body);
+            contentType_ = req.get_header_value("Content-Type");
+            res.set_content("ok", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~ReportServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int CountOf(const std::string&) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(bodies_.size());
+    }
+    std::string LastBody() const {
+        std::lock_guard lock(mutex_);
+        return bodies_.empty() ? std::string() : bodies_.back();
+    }
+    std::string LastContentType() const {
+        std::lock_guard lock(mutex_);
+        return contentType_;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> bodies_;
+    std::string contentType_;
+};
+
 struct FunnelTest : PlatformTest {
-    zortest::HttpPeer server;
+    ReportServer server;
     std::shared_ptr<zortest::RecordingJavaRuntime> java = std::make_shared<zortest::RecordingJavaRuntime>(
         std::set<std::string>{VEMO::SDKAdapter::JAVA_BRIDGE_CLASS});
     std::unique_ptr<zortest::ScopedJavaRuntime> scope;

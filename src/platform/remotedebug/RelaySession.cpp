@@ -67,6 +67,9 @@ public:
     Session(RelayAddress address, RelayEvents events)
         : address_(std::move(address)), events_(std::move(events)), ssl_(ssl::context::tls_client),
           resolver_(ioc_), ws_(MakeSocket()) {
+        // The work is queued before the thread runs the context, which would otherwise find
+        // nothing to do and return at once.
+        net::post(ioc_, [this] { Resolve(); });
         thread_ = std::thread([this] {
             try {
                 ioc_.run();
@@ -76,7 +79,6 @@ public:
             Closed();
             done_.set_value();
         });
-        net::post(ioc_, [this] { Resolve(); });
     }
 
     ~Session() override { Close(); }
