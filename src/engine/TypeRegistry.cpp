@@ -15,24 +15,24 @@ namespace engine {
 
 namespace {
 
+template <typename T> TypeRegistry::Entry EntryOf() {
+    return {&T::StaticType(), [] {
+                return std::unique_ptr<Component>(std::make_unique<T>());
+            }};
+}
+
+// The engine's own addable components, then whatever other layers register.
 std::vector<TypeRegistry::Entry>& Entries() {
-    static std::vector<TypeRegistry::Entry> entries = [] {
-        std::vector<TypeRegistry::Entry> e;
-        auto add = [&e]<typename T>() {
-            e.push_back({&T::StaticType(), [] {
-                             return std::unique_ptr<Component>(std::make_unique<T>());
-                         }});
-        };
-        add.operator()<Camera>();
-        add.operator()<Canvas>();
-        add.operator()<CanvasGroup>();
-        add.operator()<MeshFilter>();
-        add.operator()<MeshRenderer>();
-        add.operator()<ParticleSystem>();
-        add.operator()<SkinnedMeshRenderer>();
-        add.operator()<SpriteRenderer>();
-        return e;
-    }();
+    static std::vector<TypeRegistry::Entry> entries{
+        EntryOf<Camera>(),
+        EntryOf<Canvas>(),
+        EntryOf<CanvasGroup>(),
+        EntryOf<MeshFilter>(),
+        EntryOf<MeshRenderer>(),
+        EntryOf<ParticleSystem>(),
+        EntryOf<SkinnedMeshRenderer>(),
+        EntryOf<SpriteRenderer>(),
+    };
     return entries;
 }
 
