@@ -5,17 +5,52 @@
 #include "net/WebsocketConnection.h"
 #include "net/Xxtea.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 
 namespace Zor {
+
+namespace {
+
+// Base64 text (line breaks allowed) to bytes; anything else, a cut group included, throws
+// std::invalid_argument.
+std::vector<std::uint8_t> DecodeBase64(std::span<const std::uint8_t> text) {
+    std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
+    std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> ctx(EVP_ENCODE_CTX_new(),
+                                                                        &EVP_ENCODE_CTX_free);
+    if (!ctx) {
+        throw std::bad_alloc();
+    }
+    EVP_DecodeInit(ctx.get());
+    int written = 0;
+    int tail = 0;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        EVP_DecodeUpdate(ctx.get(), out.data(), &written, text.data(), static_cast<int>(text.size())) < 0 ||
+        EVP_DecodeFinal(ctx.get(), out.data() + written, &tail) < 0) {
+        throw std::invalid_argument("ConnectionManager:XXTEA_De:The Text Is Not Base64!!len = " +
+                                    std::to_string(text.size()));
+    }
+    out.resize(static_cast<std::size_t>(written + tail));
+    return out;
+}
+
+} // namespace
 
 ConnectionManager::ConnectionManager(NetService& service) : _service(service) {}
 
 ConnectionManager::~ConnectionManager() {
     CloseAllConnections();
-    onConnectCallback = nullptr;
-    onDisconnectCallback = nullptr;
-    onMessageCallback = nullptr;
+}
+
+void ConnectionManager::OnDestroy() {
+    CloseAllConnections();
+    Utility::DestoryDelegate(onConnectCallback.Erased());
+    Utility::DestoryDelegate(onDisconnectCallback.Erased());
+    Utility::DestoryDelegate(onMessageCallback.Erased());
 }
 
 std::shared_ptr<Connection> ConnectionManager::FindConnection(int connectionId) const {
@@ -51,6 +86,23 @@ void ConnectionManager::CloseAllConnections() {
 
 void ConnectionManager::SetXXTEACommonKey(const LuaByteBuffer& key) {
     commonKey = key.buffer;
+}
+
+LuaByteBuffer& ConnectionManager::XXTEA_De(LuaByteBuffer& lsb, std::string_view key, bool isBase64Decode) {
+    if (isBase64Decode) {
+        const std::size_t textLen =
+            std::min(lsb.buffer.size(), static_cast<std::size_t>(std::max(0, lsb.Length)));
+        const std::vector<std::uint8_t> base64Buff = DecodeBase64({lsb.buffer.data(), textLen});
+        if (base64Buff.size() > static_cast<std::size_t>(std::max(0, lsb.Length))) {
+            Utility::LogErrorFormat("Error! base64Buff.Length = {0}, lsb.Length = {1}", base64Buff.size(),
+                                    lsb.Length);
+        }
+        int offset = 0;
+        lsb.Copy(base64Buff, offset, static_cast<int>(base64Buff.size()));
+    }
+    const auto* keyBytes = reinterpret_cast<const std::uint8_t*>(key.data());
+    lsb.Length = Zor::XXTEA_De(lsb.buffer, {keyBytes, key.size()}, 0, lsb.Length);
+    return lsb;
 }
 
 void ConnectionManager::SendMessage(int connectionId, std::uint16_t cmd, const LuaByteBuffer& dataBuff) {

@@ -3,30 +3,34 @@
 // header, the send path (with the body cipher when the flag asks for it) and the per-frame drain
 // that turns every inbound record into a connect, disconnect or message callback.
 //
-// This is the host core of the component; the callbacks are plain function objects here, and the
-// script registration wires script callbacks into them. Everything runs on the main thread.
+// A scene component: the engine runs its frame step (Update) once per frame while it is enabled.
+// The callbacks are the script callback types (host code makes them with FromFunction); when the
+// component is destroyed it closes every connection and releases the callbacks' script functions.
+// Everything runs on the main thread. Its script registration is ConnectionManager_wrap.cpp.
+#include "bindings/Callbacks.h"
+#include "engine/Component.h"
 #include "net/ByteBuffer.h"
 #include "net/Connection.h"
 #include "net/NetService.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zor {
 
-class ConnectionManager {
+class ConnectionManager : public engine::Behaviour {
+    ZOR_OBJECT(ConnectionManager, engine::Behaviour, "Zor.ConnectionManager")
 public:
-    using OnConnectCallback = std::function<void(int connectionId)>;
-    using OnDisconnectCallback = std::function<void(int connectionId)>;
-    using OnMessageCallback =
-        std::function<void(int connectionId, std::uint16_t cmd, const LuaByteBuffer& dataBuff)>;
+    using OnConnectCallback = Zor::Callbacks::OnConnectCallback;
+    using OnDisconnectCallback = Zor::Callbacks::OnDisconnectCallback;
+    using OnMessageCallback = Zor::Callbacks::OnMessageCallback;
 
     explicit ConnectionManager(NetService& service = NetService::Shared());
-    // Closes every connection (no events), then releases the callbacks.
-    ~ConnectionManager();
+    // Closes every connection (no events).
+    ~ConnectionManager() override;
     ConnectionManager(const ConnectionManager&) = delete;
     ConnectionManager& operator=(const ConnectionManager&) = delete;
 
@@ -44,11 +48,18 @@ public:
     void Disconnect(int connectionId);
     void CloseAllConnections();
     void SetXXTEACommonKey(const LuaByteBuffer& key);
+    // The scripts' decipher: with isBase64Decode the buffer's bytes are first read as Base64 text
+    // and replaced by the bytes it stands for; then the buffer is deciphered in place with the
+    // UTF-8 bytes of `key`. Length becomes the plain length, or -1 when the cipher text was
+    // refused. Text that is not Base64 throws std::invalid_argument.
+    LuaByteBuffer& XXTEA_De(LuaByteBuffer& lsb, std::string_view key, bool isBase64Decode = false);
 
     // Once per frame: pumps the WebSocket context, then drains every connection of a snapshot
     // of the map. An exception from a callback leaves the frame step; the records not yet
     // dispatched wait for the next one.
-    void Update();
+    void Update() override;
+    // CloseAllConnections, then the script functions of the three callbacks are released.
+    void OnDestroy() override;
 
     OnConnectCallback onConnectCallback;
     OnDisconnectCallback onDisconnectCallback;

@@ -1,5 +1,7 @@
 #include "BindingFixture.h"
 
+#include "LuaCases.h"
+
 #include "bindings/CallbackConstructor.h"
 #include "bindings/Wrap.h"
 #include "script/EngineObjects.h"
@@ -208,21 +210,7 @@ Probe* BindingFixture::MakeProbe(const std::string& name) {
 }
 
 void BindingFixture::RunLuaCases(const std::string& file) {
-    // The cases run one by one in protected calls, so one failure does not hide the others.
-    state.DoString("__cases = assert(require('" + file + "'))", "=harness");
-    int count = static_cast<int>(Eval("return #__cases").AsNumber());
-    ASSERT_GT(count, 0) << file << " has no cases";
-    for (int i = 1; i <= count; ++i) {
-        std::string name = Eval("return __cases[" + std::to_string(i) + "][1]").AsString();
-        SCOPED_TRACE(file + ": " + name);
-        int top = lua_gettop(L());
-        try {
-            state.DoString("__cases[" + std::to_string(i) + "][2]()", "=" + name);
-        } catch (const script::LuaScriptException& e) {
-            ADD_FAILURE() << e.what();
-        }
-        EXPECT_EQ(lua_gettop(L()), top);
-    }
+    luacases::RunLuaCases(state, file);
 }
 
 } // namespace bindingstest

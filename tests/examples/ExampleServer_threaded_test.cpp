@@ -40,20 +40,19 @@ struct ExampleServerTest : ::testing::Test {
         options.once = true;
         server = std::make_unique<demo::ExampleServer>(options, serverLog);
         thread = std::thread([this] { server->Run(); });
-        manager.onConnectCallback = [this](int) {
-            ++connects;
-        };
-        manager.onDisconnectCallback = [this](int) {
-            ++disconnects;
-        };
-        manager.onMessageCallback = [this](int, std::uint16_t cmd, const Zor::LuaByteBuffer& body) {
-            Bytes bytes(body.buffer.begin(), body.buffer.begin() + body.Length);
-            int plain =
-                Zor::XXTEA_De(bytes, {reinterpret_cast<const std::uint8_t*>(kKey.data()), kKey.size()}, 0,
-                              static_cast<int>(bytes.size()));
-            ASSERT_GE(plain, 0);
-            received.push_back({cmd, std::string(bytes.begin(), bytes.begin() + plain)});
-        };
+        using Manager = Zor::ConnectionManager;
+        manager.onConnectCallback = Manager::OnConnectCallback::FromFunction([this](int) { ++connects; });
+        manager.onDisconnectCallback =
+            Manager::OnDisconnectCallback::FromFunction([this](int) { ++disconnects; });
+        manager.onMessageCallback = Manager::OnMessageCallback::FromFunction(
+            [this](int, std::uint16_t cmd, const Zor::LuaByteBuffer& body) {
+                Bytes bytes(body.buffer.begin(), body.buffer.begin() + body.Length);
+                int plain =
+                    Zor::XXTEA_De(bytes, {reinterpret_cast<const std::uint8_t*>(kKey.data()), kKey.size()}, 0,
+                                  static_cast<int>(bytes.size()));
+                ASSERT_GE(plain, 0);
+                received.push_back({cmd, std::string(bytes.begin(), bytes.begin() + plain)});
+            });
     }
     void TearDown() override {
         server->Stop();

@@ -40,15 +40,17 @@ class ConnectionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        manager.onConnectCallback = [this](int id) {
+        manager.onConnectCallback = ConnectionManager::OnConnectCallback::FromFunction([this](int id) {
             calls.push_back({'c', id, 0, {}});
-        };
-        manager.onDisconnectCallback = [this](int id) {
+        });
+        manager.onDisconnectCallback = ConnectionManager::OnDisconnectCallback::FromFunction([this](int id) {
             calls.push_back({'d', id, 0, {}});
-        };
-        manager.onMessageCallback = [this](int id, std::uint16_t cmd, const LuaByteBuffer& body) {
+        });
+        using OnMessage = ConnectionManager::OnMessageCallback;
+        manager.onMessageCallback = OnMessage::FromFunction([this](int id, std::uint16_t cmd,
+                                                                   const LuaByteBuffer& body) {
             calls.push_back({'m', id, cmd, Bytes(body.buffer.begin(), body.buffer.begin() + body.Length)});
-        };
+        });
     }
     void TearDown() override { engine::Log::SetEcho(true); }
 
@@ -192,10 +194,11 @@ TEST_F(ConnectionManagerTest, DisconnectingInsideACallbackStillDeliversTheRestOf
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(connection->PendingMessages(), 3);
-    manager.onMessageCallback = [this](int id, std::uint16_t cmd, const LuaByteBuffer&) {
-        calls.push_back({'m', id, cmd, {}});
-        manager.Disconnect(id);
-    };
+    manager.onMessageCallback = ConnectionManager::OnMessageCallback::FromFunction(
+        [this](int id, std::uint16_t cmd, const LuaByteBuffer&) {
+            calls.push_back({'m', id, cmd, {}});
+            manager.Disconnect(id);
+        });
     manager.Update();
     EXPECT_EQ(Count('m'), 3u);
     EXPECT_EQ(manager.FindConnection(4), nullptr);
@@ -213,12 +216,13 @@ TEST_F(ConnectionManagerTest, ACallbackErrorLeavesTheFrameAndTheRestWaitsForTheN
     while (connection->PendingMessages() < 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    manager.onMessageCallback = [this](int id, std::uint16_t cmd, const LuaByteBuffer&) {
-        calls.push_back({'m', id, cmd, {}});
-        if (cmd == 70) {
-            throw std::runtime_error("script error");
-        }
-    };
+    manager.onMessageCallback = ConnectionManager::OnMessageCallback::FromFunction(
+        [this](int id, std::uint16_t cmd, const LuaByteBuffer&) {
+            calls.push_back({'m', id, cmd, {}});
+            if (cmd == 70) {
+                throw std::runtime_error("script error");
+            }
+        });
     EXPECT_THROW(manager.Update(), std::runtime_error);
     EXPECT_EQ(Count('m'), 1u);
     manager.Update();
@@ -231,9 +235,8 @@ TEST_F(ConnectionManagerTest, DestructionClosesEveryConnectionWithoutEvents) {
     int events = 0;
     {
         ConnectionManager scoped{service};
-        scoped.onDisconnectCallback = [&](int) {
-            ++events;
-        };
+        scoped.onDisconnectCallback =
+            ConnectionManager::OnDisconnectCallback::FromFunction([&](int) { ++events; });
         scoped.Connect(1, "127.0.0.1", a.Port());
         scoped.Connect(2, "127.0.0.1", b.Port());
         ASSERT_TRUE(a.Accept());

@@ -34,8 +34,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
     {"PanelBehaviour", nullptr}, // Zor_PanelBehaviourWrap::Register
     {"UIUtil", nullptr}, // Zor_UIUtilWrap::Register
-    {"Utility", nullptr}, // Zor_UtilityWrap::Register
-    {"AppConst", nullptr}, // Zor_AppConstWrap::Register
+    {"Utility", &Zor_UtilityWrap::Register},
+    {"AppConst", &Zor_AppConstWrap::Register},
     {"UIItemList", nullptr}, // Zor_UIItemListWrap::Register
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
     {"UIModelView", nullptr}, // Zor_UIModelViewWrap::Register
@@ -43,7 +43,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr}, // Zor_QRCodeImageWrap::Register
-    {"ConnectionManager", nullptr}, // Zor_ConnectionManagerWrap::Register
+    {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
     {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
     {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
     {"RichText", nullptr}, // Zor_RichTextWrap::Register
