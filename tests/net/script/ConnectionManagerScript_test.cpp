@@ -150,7 +150,9 @@ TEST_F(ConnectionManagerScriptTest, MembersFromScripts) {
 
 TEST_F(ConnectionManagerScriptTest, AGameScriptTalksToTheServerThroughTheCallbacks) {
     peers::TcpPeer peer;
-    state->DoString("net = require('net_game') net.Start(connectionManager, 1, " +
+    // The game finds the component on its object, as it finds any host component.
+    state->DoString("local manager = Engine.GameObject.Find('Network'):GetComponent('ConnectionManager') "
+                    "net = require('net_game') net.Start(manager, 1, " +
                         std::to_string(peer.Port()) + ", KEY)",
                     "=test");
     ASSERT_TRUE(peer.Accept());
