@@ -127,6 +127,8 @@ TEST_F(ExampleServerTest, APlainBodyIsReadAsSentAndGarbageEndsTheGame) {
 
     Send(demo::kGuess, std::string("\xff\xff\xff", 3)); // does not parse
     ASSERT_TRUE(Until([&] { return disconnects == 1; }));
+    thread.join(); // the server (once) ends with the game; its log is read after that
+    thread = std::thread([] {});
     EXPECT_NE(serverLog.str().find("server: game ended"), std::string::npos);
 }
 
