@@ -13,6 +13,7 @@
 // the entries in order and returns the last result; an exception stops the rest. Calling none
 // does nothing and returns the result type's default. + appends, - removes (the ordinary chain
 // removal; RemoveCallback is the bridge-aware one that scripts' - uses).
+#include "engine/Object.h"
 #include "script/CallbackBase.h"
 #include "script/LuaState.h"
 #include "script/Objects.h"
@@ -54,6 +55,27 @@ public:
         return static_cast<FunctionTarget*>(target)->fn(std::forward<A>(args)...);
     }
     std::function<R(A...)> fn;
+};
+
+// A member function of an engine object as a target. The target holds the object's life record, not
+// the object: once the object is destroyed the entry does nothing (and returns the default).
+// Entries of the same object and method compare equal, so a component can remove what it added.
+template <typename C, auto M, typename R, typename... A> class ObjectTarget final : public CallbackTarget {
+public:
+    explicit ObjectTarget(C* object) : life_(object->Life()) {}
+    const void* Identity() const override { return life_.get(); }
+    static R Invoke(CallbackTarget* target, A... args) {
+        auto* self = static_cast<ObjectTarget*>(target);
+        if (engine::Object* object = self->life_->object) {
+            return (static_cast<C*>(object)->*M)(std::forward<A>(args)...);
+        }
+        if constexpr (!std::is_void_v<R>) {
+            return R{};
+        }
+    }
+
+private:
+    std::shared_ptr<engine::detail::ObjectLife> life_;
 };
 
 } // namespace detail
@@ -108,6 +130,11 @@ public:
     static Callback FromFunction(std::function<R(A...)> fn) {
         using T = detail::FunctionTarget<R, A...>;
         return Single(std::make_shared<T>(std::move(fn)), &T::Invoke);
+    }
+    // One entry calling a member function of an engine object while the object lives.
+    template <auto M, typename C> static Callback Bind(C* object) {
+        using T = detail::ObjectTarget<C, M, R, A...>;
+        return Single(std::make_shared<T>(object), &T::Invoke);
     }
     static Callback Single(std::shared_ptr<CallbackTarget> target, Method method) {
         return Callback(std::make_shared<const List>(std::vector<Entry>{Entry{std::move(target), method}}));

@@ -139,6 +139,40 @@ TEST_F(CallbacksTest, AFreedReferenceNumberNeverHandsOutAnotherFunctionsBridge) 
     EXPECT_THROW(fCallback(2), script::LuaScriptException); // released function: a clean error
 }
 
+TEST_F(CallbacksTest, DeferredReleasesHappenAtTheNextGcStep) {
+    state.DoString("f = function() end g = function() end chain = Zor.OnConnectCallback(f) + g");
+    state.DoString("rest = chain - g");
+    EXPECT_EQ(state.DeferredReleaseCount(), 1u);
+    state.DoString("h = holds(g)");
+    double before = Eval("return h").AsNumber();
+    state.StepGC();
+    EXPECT_EQ(state.DeferredReleaseCount(), 0u);
+    EXPECT_EQ(Eval("return holds(g)").AsNumber(), before - 1);
+    EXPECT_EQ(Eval("return entryCount(rest)").AsNumber(), 1);
+}
+
+// A component subscribing one of its methods, and removing it again.
+class Listener : public engine::Behaviour {
+    ZOR_OBJECT(Listener, engine::Behaviour, "Test.Listener")
+public:
+    void OnConnect(int id) { seen.push_back(id); }
+    std::vector<int> seen;
+};
+
+TEST_F(CallbacksTest, HostMethodsAsTargetsLiveWithTheirObject) {
+    auto* go = engine::GameObject::Create("listener");
+    auto* listener = go->AddComponent<Listener>();
+    OnConnectCallback chain =
+        OnConnectCallback::Bind<&Listener::OnConnect>(listener) +
+        Zor::DelegateFactory::CreateDelegate<OnConnectCallback_Tag>(Function("function() end"));
+    chain(4);
+    EXPECT_EQ(listener->seen, std::vector<int>{4});
+    OnConnectCallback rest = chain - OnConnectCallback::Bind<&Listener::OnConnect>(listener);
+    EXPECT_EQ(rest.Count(), 1u);
+    engine::Object::DestroyImmediate(go);
+    EXPECT_NO_THROW(chain(5)); // the destroyed listener's entry does nothing
+}
+
 struct OtherTag {
     using Signature = void();
     static constexpr const char* kKey = "Test_Other";

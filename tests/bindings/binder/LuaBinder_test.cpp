@@ -45,9 +45,9 @@ TEST_F(LuaBinderTest, LogsTheTimingLineOncePerBind) {
 
 TEST_F(LuaBinderTest, EveryConstructorOfTheTableIsAtItsPlace) {
     int count = 0;
-#define ZOR_CHECK_PATH(Pos, Key, Name, Path, ...)                                                                \
-    ++count;                                                                                                     \
-    EXPECT_EQ(Eval(std::string("return type(") + Path + ")").AsString(), "function") << Path;                    \
+#define ZOR_CHECK_PATH(Pos, Key, Name, Path, ...)                                                            \
+    ++count;                                                                                                 \
+    EXPECT_EQ(Eval(std::string("return type(") + Path + ")").AsString(), "function") << Path;                \
     EXPECT_EQ(Eval(std::string("return tostring(") + Path + "(function() end))").AsString(), Path);
     ZOR_CALLBACK_TABLE(ZOR_CHECK_PATH)
 #undef ZOR_CHECK_PATH
@@ -64,9 +64,13 @@ TEST_F(LuaBinderTest, TheZorConstructorsComeInTheirOrderAndTheEngineModuleIsTher
                    "return go.transform:GetChild(0).gameObject.name")
                   .AsString(),
               "child");
-    EXPECT_EQ(Eval("go.transform.position = Vector3.New(1, 2, 3) return go.transform.position.y").AsNumber(), 2);
-    EXPECT_TRUE(Eval("return go.transform == go.transform and rawequal(go.transform, go.transform)").AsBool());
-    EXPECT_TRUE(Eval("return rawequal(Engine.KeyCode.IntToEnum(Engine.KeyCode.Space and 32), Engine.KeyCode.Space)").AsBool());
+    EXPECT_EQ(Eval("go.transform.position = Vector3.New(1, 2, 3) return go.transform.position.y").AsNumber(),
+              2);
+    EXPECT_TRUE(
+        Eval("return go.transform == go.transform and rawequal(go.transform, go.transform)").AsBool());
+    EXPECT_TRUE(
+        Eval("return rawequal(Engine.KeyCode.IntToEnum(Engine.KeyCode.Space and 32), Engine.KeyCode.Space)")
+            .AsBool());
     EXPECT_EQ(Eval("Engine.Time.timeScale = 0.5 return Engine.Time.timeScale").AsNumber(), 0.5);
     EXPECT_EQ(Eval("return Engine.PlayerPrefs.GetInt('missing', 4)").AsNumber(), 4);
 }
