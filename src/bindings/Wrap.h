@@ -123,7 +123,7 @@ template <auto F> constexpr bool Accepts(int n) {
     return S::kTrailing ? n >= S::kInstance + S::kArity - 1 : n == S::kInstance + S::kArity;
 }
 
-template <auto F, std::size_t... I> bool TestArgs(lua_State* L, std::index_sequence<I...>) {
+template <auto F, std::size_t... I> bool TestArgs([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
     using S = Shape<decltype(F)>;
     return (true && ... &&
             TestArg<std::tuple_element_t<I, typename S::Args>>(L, S::kInstance + 1 + static_cast<int>(I)));
