@@ -1,10 +1,19 @@
 # zor_add_tests(<name> SOURCES ... LIBS ... [THREADED])
 # One GoogleTest binary, registered with ctest test by test, labelled "unit". THREADED labels
 # it "threaded" instead, for the thread-sanitizer run of CI (ctest -L threaded).
+# ZOR_THREADED_TESTS_ONLY registers only the THREADED binaries with ctest (the thread-sanitizer
+# build); the target zor_threaded_tests builds them with what they need and nothing else.
+option(ZOR_THREADED_TESTS_ONLY "Define only the THREADED test binaries" OFF)
+
 function(zor_add_tests name)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zor_warnings GTest::gtest GTest::gmock GTest::gtest_main)
+    if(ARG_THREADED)
+        set_property(GLOBAL APPEND PROPERTY ZOR_THREADED_TEST_TARGETS ${name})
+    elseif(ZOR_THREADED_TESTS_ONLY)
+        return()
+    endif()
     # One label only: gtest_discover_tests flattens a list of labels into its generated
     # set_tests_properties call, where a second label would be read as a property name.
     set(label unit)

@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 secs="${1:-20}"
 bash "$root/scripts/setup.sh"
 dir="$root/build-fuzz"
-CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$dir" -DZOR_BUILD_FUZZ=ON -DZOR_BUILD_BENCH=OFF -DZOR_BUILD_TESTS=OFF
+CC=clang CXX=clang++ ZOR_BUILD_TARGET=zor_fuzz_targets bash "$root/scripts/build.sh" "$dir" -DZOR_BUILD_FUZZ=ON -DZOR_BUILD_BENCH=OFF -DZOR_BUILD_TESTS=OFF
 shopt -s nullglob
 targets=("$dir"/tests/fuzz/fuzz_*)
 if ((${#targets[@]} == 0)); then
