@@ -169,12 +169,12 @@ TEST_F(ConnectionManagerScriptTest, AGameScriptTalksToTheServerThroughTheCallbac
     EXPECT_EQ(hello[0].roleId, 7u);
     EXPECT_EQ(hello[0].body, FromHex("f77473ad4d131ca5"));
 
-    // The answer: an enciphered welcome, then a short plain packet that reuses the welcome's
-    // record, so only its own Length bytes may reach the script.
-    Bytes answer = peers::MakePacket(301, Encipher("welcome, newcomer"), 4);
-    const Bytes shortOne = peers::MakePacket(302, {'o', 'k'});
-    answer.insert(answer.end(), shortOne.begin(), shortOne.end());
-    ASSERT_TRUE(peer.Send(answer));
+    // The answer: an enciphered welcome; then, once its record is back in the connection's cache,
+    // a short plain packet decoded into that same record, of which only its own Length bytes may
+    // reach the script.
+    ASSERT_TRUE(peer.Send(peers::MakePacket(301, Encipher("welcome, newcomer"), 4)));
+    ASSERT_TRUE(Until([&] { return Count("net.messages") >= 1; }));
+    ASSERT_TRUE(peer.Send(peers::MakePacket(302, {'o', 'k'})));
     ASSERT_TRUE(Until([&] { return Count("net.messages") >= 2; }));
     EXPECT_EQ(Eval("return net.events[2]").AsString(), "message 1 301");
     EXPECT_EQ(Eval("return net.messages[1].size").AsNumber(), 24);
