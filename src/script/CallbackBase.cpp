@@ -159,6 +159,15 @@ CallbackPtr Operand(lua_State* L, int idx) {
     return p;
 }
 
+// Pushes a result of `type` through the type's own push hook when it has one.
+void PushAs(lua_State* L, const CallbackType& type, const CallbackPtr& cb) {
+    if (type.push) {
+        type.push(L, cb);
+    } else {
+        PushCallbackObject(L, cb);
+    }
+}
+
 // cb + f, cb + cb2: the combined chain.
 int Add(lua_State* L) {
     return Guard(L, [L] {
@@ -171,11 +180,7 @@ int Add(lua_State* L) {
             ThrowArgError(L, 2, std::string("function or ") + type.displayName);
         }
         CallbackPtr sum = b ? a->Combined(*b) : a;
-        if (type.push) {
-            type.push(L, sum);
-        } else {
-            PushCallbackObject(L, sum);
-        }
+        PushAs(L, type, sum);
         return 1;
     });
 }
@@ -192,11 +197,7 @@ int Sub(lua_State* L) {
             ThrowArgError(L, 2, std::string("function or ") + type.displayName);
         }
         CallbackPtr rest = b ? RemoveCallback(a, *b) : a;
-        if (type.push) {
-            type.push(L, rest);
-        } else {
-            PushCallbackObject(L, rest);
-        }
+        PushAs(L, type, rest);
         return 1;
     });
 }

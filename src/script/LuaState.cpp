@@ -341,7 +341,7 @@ void LuaState::ReleaseDeferred() {
     }
 }
 
-LuaFunctionPtr LuaState::ReadFunction(int idx) {
+template <typename Handle> std::shared_ptr<Handle> LuaState::ReadHandle(int idx) {
     lua_State* L = L_;
     idx = AbsIndex(L, idx);
     lua_rawgeti(L, LUA_REGISTRYINDEX, identityRef_);
@@ -354,7 +354,7 @@ LuaFunctionPtr LuaState::ReadFunction(int idx) {
         if (it != handles_.end()) {
             if (auto handle = it->second.lock(); handle && handle->IsAlive()) {
                 handle->AddHold();
-                return std::static_pointer_cast<LuaFunction>(handle);
+                return std::static_pointer_cast<Handle>(handle);
             }
         }
     } else {
@@ -367,40 +367,17 @@ LuaFunctionPtr LuaState::ReadFunction(int idx) {
     lua_pushinteger(L, ref);
     lua_rawset(L, -3);
     lua_pop(L, 1);
-    auto handle = std::make_shared<LuaFunction>(link_, ref);
+    auto handle = std::make_shared<Handle>(link_, ref);
     handles_[ref] = handle;
     return handle;
 }
 
+LuaFunctionPtr LuaState::ReadFunction(int idx) {
+    return ReadHandle<LuaFunction>(idx);
+}
+
 LuaTablePtr LuaState::ReadTable(int idx) {
-    lua_State* L = L_;
-    idx = AbsIndex(L, idx);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, identityRef_);
-    lua_pushvalue(L, idx);
-    lua_rawget(L, -2);
-    if (lua_type(L, -1) == LUA_TNUMBER) {
-        int ref = static_cast<int>(lua_tointeger(L, -1));
-        lua_pop(L, 2);
-        auto it = handles_.find(ref);
-        if (it != handles_.end()) {
-            if (auto handle = it->second.lock(); handle && handle->IsAlive()) {
-                handle->AddHold();
-                return std::static_pointer_cast<LuaTable>(handle);
-            }
-        }
-    } else {
-        lua_pop(L, 2);
-    }
-    lua_pushvalue(L, idx);
-    int ref = NewRef(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, identityRef_);
-    lua_pushvalue(L, idx);
-    lua_pushinteger(L, ref);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
-    auto handle = std::make_shared<LuaTable>(link_, ref);
-    handles_[ref] = handle;
-    return handle;
+    return ReadHandle<LuaTable>(idx);
 }
 
 void LuaState::FreeReference(int ref) {
