@@ -31,9 +31,10 @@ struct LogState {
     std::atomic<bool> echo{true};
 };
 
+// Never destroyed: objects with static lifetime log and unhook themselves while the process ends.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 
 thread_local bool t_dispatching = false;
