@@ -30,17 +30,19 @@ fi
 port="$(cat "$work/port")"
 
 echo "play: the example server listens on 127.0.0.1:$port; playing (at most $seconds seconds)"
+rm -f "$game/demo_summary.json" # the summary shown below is this game's
 status=0
 "$player" "$game" --seconds "$seconds" --fps 30 --set "ExampleServerPort=$port" || status=$?
 
 echo "---- the server saw"
 cat "$work/server.txt"
-if [[ -f "$game/demo_summary.json" ]]; then
-  echo "---- the game's summary ($game/demo_summary.json)"
-  cat "$game/demo_summary.json"
-fi
 if [[ $status -ne 0 ]]; then
   echo "play: the player exited with $status"
   exit "$status"
 fi
-echo "play: done"
+if [[ ! -s "$game/demo_summary.json" ]]; then
+  echo "play: the game ended before it was played (no summary)"
+  exit 1
+fi
+echo "---- the game's summary ($game/demo_summary.json)"
+cat "$game/demo_summary.json"

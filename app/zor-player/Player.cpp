@@ -157,7 +157,11 @@ int Run(const PlayerOptions& options, std::ostream& err) {
     }
     engine.Quit();
     const engine::PlatformRequests& requests = engine::Platform::Requests();
-    return requests.quitRequested ? requests.quitCode : kExitOk;
+    if (!requests.quitRequested)
+        return kExitOk;
+    if (requests.quitCode != 0)
+        err << "zor-player: the game quit with code " << requests.quitCode << "\n";
+    return requests.quitCode;
 }
 
 } // namespace zorplayer

@@ -6,6 +6,7 @@
 #include "core/components/WindowsScript.h"
 #include "core/host/AppRootTest.h"
 #include "engine/Input.h"
+#include "net/ConnectionManager.h"
 #include "script/EngineObjects.h"
 
 using namespace Zor;
@@ -116,6 +117,25 @@ TEST_F(AppScriptsTest, ShortcutsAndQuitQuestionFromScripts) {
     engine->Step(0.02f);
     EXPECT_EQ(Events(), "save 2");
     WindowsScript::SetIsWantsToQuit(false);
+}
+
+TEST_F(AppScriptsTest, ScriptsAddTheHostComponentsByTypeName) {
+    LaunchWith(R"(
+        local go = Engine.GameObject.Create('Added')
+        added = {}
+        for _, name in ipairs({'Zor.ConnectionManager', 'Zor.HttpGetRequest', 'Zor.I18N', 'Zor.ShortCutManager',
+                               'Zor.WindowsScript', 'Zor.FPS', 'Zor.ObjectLoadManager', 'Zor.AsyncImageLoadManager',
+                               'Zor.AsyncImage'}) do
+            local c = go:AddComponent(name)
+            added[#added + 1] = tostring(c ~= nil and go:GetComponent(name) == c)
+        end
+        added = table.concat(added, ' ')
+    )");
+    engine->Step(0.02f);
+    EXPECT_EQ(Global("added"), "true true true true true true true true true");
+    auto* go = engine::GameObject::Find("Added");
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<ConnectionManager>(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 -- The example game. The host requires "main" on its first frame, then calls the callbacks set
 -- here: init and start once, update every frame, destroy when the game ends.
 local game = require("game.game")
+local log = require("game.log")
 
 -- AppRoot sits on the launcher object, which survives scene loads.
 local root = Engine.GameObject.Find("Launcher"):GetComponent("AppRoot")
@@ -12,4 +13,4 @@ root.onUpdateCallback = function() game.Update(Engine.Time.deltaTime) end
 -- game.Finish does its work once.
 root.onDestroyCallback = game.Finish
 
-print("[demo] main loaded")
+log.Info("main loaded")

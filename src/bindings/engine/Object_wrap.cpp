@@ -1,7 +1,11 @@
 #include "bindings/Wrap.h"
 #include "bindings/engine/EngineWraps.h"
 #include "engine/Component.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
+
+#include <stdexcept>
 
 namespace Zor {
 
@@ -37,6 +41,16 @@ void SetTag(GameObject& go, const std::string& tag) {
 Component* GetComponentByName(GameObject& go, const std::string& typeName) {
     return go.GetComponent(typeName);
 }
+// A new component of a registered type name (short or full) on the object; an unknown name is
+// the caller's script error.
+Component* AddComponentByName(GameObject& go, const std::string& typeName) {
+    std::unique_ptr<Component> component = TypeRegistry::Create(typeName);
+    if (!component) {
+        throw std::invalid_argument(
+            Format("GameObject.AddComponent: no component type named '{0}'", typeName));
+    }
+    return go.AddComponent(std::move(component));
+}
 Component* SiblingByName(Component& c, const std::string& typeName) {
     return c.gameObject() ? c.gameObject()->GetComponent(typeName) : nullptr;
 }
@@ -60,6 +74,7 @@ void Engine_GameObjectWrap::Register(script::Registrar& r) {
         .Method<&GameObject::SetActive>("SetActive")
         .Method<&CompareTag>("CompareTag")
         .Method<&GetComponentByName>("GetComponent")
+        .Method<&AddComponentByName>("AddComponent")
         .Eq()
         .ToString()
         .ReadOnly<&GameObject::transform>("transform")

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "script/EngineObjects.h"
+#include "script/LuaException.h"
 #include "script/LuaValue.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,26 @@ TEST_F(LuaBinderTest, TheZorConstructorsComeInTheirOrderAndTheEngineModuleIsTher
             .AsBool());
     EXPECT_EQ(Eval("Engine.Time.timeScale = 0.5 return Engine.Time.timeScale").AsNumber(), 0.5);
     EXPECT_EQ(Eval("return Engine.PlayerPrefs.GetInt('missing', 4)").AsNumber(), 4);
+}
+
+TEST_F(LuaBinderTest, ScriptsAddComponentsByRegisteredTypeName) {
+    auto* go = engine::GameObject::Create("holder");
+    script::PushEngineObject(state.L(), go);
+    lua_setglobal(state.L(), "go");
+    EXPECT_EQ(Eval("local c = go:AddComponent('Camera') return tostring(c == go:GetComponent('Camera'))")
+                  .AsString(),
+              "true");
+    EXPECT_EQ(go->components().size(), 2u) << "the transform and the camera";
+    try {
+        Eval("go:AddComponent('NoSuchThing')");
+        ADD_FAILURE() << "an unknown type name must be a script error";
+    } catch (const script::LuaScriptException& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("GameObject.AddComponent: no component type named 'NoSuchThing'"),
+            std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(go->components().size(), 2u);
 }
 
 } // namespace

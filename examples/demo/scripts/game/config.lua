@@ -1,28 +1,13 @@
--- Settings of the example from config.ini (written by the build; `zor-player -s key=value`
--- overrides them). The host's script interface for config.ini is not there yet, so the file is
--- read here: "key = value" lines.
+-- Settings of the example from PersistentData/config.ini, through the host's one config.ini
+-- object (`zor-player --set key=value` writes them before the game starts).
 local config = {}
-local values
 
 function config.Get(key, default)
-    if not values then
-        values = {}
-        local f = io.open("PersistentData/config.ini", "r")
-        if f then
-            for line in f:lines() do
-                local k, v = line:match("^%s*([^=]-)%s*=%s*(.-)%s*$")
-                if k and k ~= "" then
-                    values[k] = v
-                end
-            end
-            f:close()
-        end
-    end
-    local v = values[key]
-    if v == nil or v == "" then
+    local value = Zor.Utility.ReadAppConfig(key, "")
+    if value == "" then
         return default
     end
-    return v
+    return value
 end
 
 return config

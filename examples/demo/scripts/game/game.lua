@@ -1,50 +1,104 @@
--- The game's flow: a few rounds of "guess the number", one per second, then the score is saved
--- and the game quits. Every message goes through its protobuf encoding, as it would on the wire.
+-- The game's flow: it connects to the example server, says hello, plays a few rounds of "guess
+-- the number", one a second, says bye, and quits once the server has closed the game; then the
+-- score is saved. The server referees: it picks each round's number and sends the verdict.
 local config = require("game.config")
 local messages = require("game.messages")
-local referee = require("game.referee")
+local net = require("game.net")
 local score = require("game.score")
 local summary = require("game.summary")
+local log = require("game.log")
 
 local game = {}
 
-local state = { rounds = 0, round = 0, points = 0, clock = 0, finished = false, verdicts = {} }
+-- Exit code of a game that could not be played because the server was missing or left.
+local EXIT_NO_SERVER = 3
+-- How long the server may take to welcome us.
+local WELCOME_TIMEOUT = 5
+
+local state = { rounds = 0, round = 0, points = 0, clock = 0, guesses = {}, verdicts = {} }
+
+local function Fail(text)
+    if state.failed then
+        return
+    end
+    state.failed = true
+    log.Error(text)
+    Engine.Application.Quit(EXIT_NO_SERVER)
+end
+
+local handlers = {}
+
+function handlers.OnConnect()
+    net.Send(messages.Hello, messages.Encode("Hello", { name = state.player }))
+end
+
+function handlers.OnMessage(cmd, body)
+    if cmd == messages.Welcome then
+        local welcome = messages.Decode("Welcome", body)
+        state.rounds = welcome.rounds
+        state.welcomed = true
+        state.nextRoundAt = state.clock + 1
+        log.Info("start: " .. welcome.greeting .. " (" .. welcome.rounds .. " rounds)")
+    elseif cmd == messages.Verdict then
+        local verdict = messages.Decode("Verdict", body)
+        state.awaiting = false
+        state.points = state.points + (verdict.points or 0)
+        state.verdicts[#state.verdicts + 1] = verdict
+        log.Info(string.format("round %d: guessed %d, the number was %d, %d points (%s)",
+            verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
+        if #state.verdicts == state.rounds then
+            state.saidBye = true
+            net.Send(messages.Bye, "")
+        end
+    end
+end
+
+function handlers.OnDisconnect()
+    if state.saidBye then
+        log.Info("the server closed the game")
+        state.done = true
+        Engine.Application.Quit()
+    elseif state.welcomed then
+        Fail("the example server at " .. net.address .. " left the game")
+    else
+        Fail("the example server at " .. net.address .. " is not there; start it with "
+            .. "`zor-example-server --port " .. config.Get("ExampleServerPort", "47731")
+            .. "` or play with `bash scripts/play.sh`")
+    end
+end
 
 function game.Init()
     messages.Register()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
-    print("[demo] init: best score so far " .. state.best)
+    log.Info("init: best score so far " .. state.best)
 end
 
 function game.Start()
-    local hello = messages.Encode("Hello", { name = state.player })
-    local welcome = messages.Decode("Welcome", referee.Hello(hello))
-    state.rounds = welcome.rounds
-    print("[demo] start: " .. welcome.greeting .. " (" .. welcome.rounds .. " rounds)")
+    net.Open(config.Get("ExampleServerAddress", "127.0.0.1"), config.Get("ExampleServerPort", "47731"),
+        config.Get("ExampleKey", "ZorExampleKey!16"), handlers)
 end
 
 local function PlayRound()
     state.round = state.round + 1
+    state.awaiting = true
+    state.nextRoundAt = state.clock + 1
     local value = (state.round * 3) % 10 + 1
-    local guess = messages.Encode("Guess", { round = state.round, value = value })
-    local verdict = messages.Decode("Verdict", referee.Guess(guess))
-    state.points = state.points + (verdict.points or 0)
-    state.verdicts[#state.verdicts + 1] = verdict
-    print(string.format("[demo] round %d: guessed %d, the number was %d, %d points (%s)",
-        verdict.round, value, verdict.secret, verdict.points or 0, verdict.text))
+    state.guesses[state.round] = value
+    net.Send(messages.Guess, messages.Encode("Guess", { round = state.round, value = value }))
 end
 
 function game.Update(dt)
-    if state.finished then
+    if state.failed or state.done then
         return
     end
     state.clock = state.clock + dt
-    if state.round < state.rounds and state.clock >= state.round + 1 then
+    if not state.welcomed then
+        if state.clock > WELCOME_TIMEOUT then
+            Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
+        end
+    elseif not state.awaiting and state.round < state.rounds and state.clock >= state.nextRoundAt then
         PlayRound()
-    elseif state.rounds > 0 and state.round == state.rounds then
-        Engine.Application.Quit()
-        state.finished = true
     end
 end
 
@@ -53,11 +107,21 @@ function game.Finish()
         return
     end
     state.saved = true
+    if not state.welcomed then
+        score.Close() -- no game was played: nothing to save
+        return
+    end
     score.Add(state.player, state.points)
     local best = score.Best()
     score.Close()
-    summary.Write({ player = state.player, points = state.points, best = best, rounds = state.verdicts })
-    print("[demo] finished with " .. state.points .. " points, best " .. best)
+    local rounds = {}
+    for _, v in ipairs(state.verdicts) do
+        rounds[#rounds + 1] = { round = v.round, guess = state.guesses[v.round], secret = v.secret,
+            points = v.points or 0 }
+    end
+    summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
+        rounds = rounds })
+    log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
 return game

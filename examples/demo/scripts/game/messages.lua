@@ -1,14 +1,16 @@
 -- The game's messages (demo.proto) through protobuf_c.
 local protobuf = require("protobuf_c")
+local log = require("game.log")
 
-local messages = {}
+-- The command numbers of the packets that carry them (demo.proto; 1 and 2 are the host's own).
+local messages = { Hello = 100, Welcome = 101, Guess = 102, Verdict = 103, Bye = 104 }
 
 function messages.Register(path)
     local f = assert(io.open(path or "PersistentData/protos/proto.pb", "rb"))
     local set = f:read("*a")
     f:close()
     assert(protobuf.register(set))
-    print("[demo] messages registered")
+    log.Info("messages registered")
 end
 
 function messages.Encode(name, t)

@@ -1,5 +1,6 @@
 -- The summary of the last game as JSON (cjson).
 local cjson = require("cjson")
+local log = require("game.log")
 
 local summary = {}
 
@@ -8,7 +9,7 @@ function summary.Write(t, path)
     local f = assert(io.open(path or "demo_summary.json", "w"))
     f:write(text, "\n")
     f:close()
-    print("[demo] summary " .. text)
+    log.Info("summary " .. text)
     return text
 end
 
