@@ -38,15 +38,20 @@ port="$(cat "$work/port")"
   >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loaded" "[demo] messages registered" \
   "[demo] init: best score so far 0" "[demo] connecting to 127.0.0.1:$port" \
+  "[demo] template Board@prefabs/board.ab loaded: Board(Clone) with its image board@atlas/demo" \
+  "[demo] image coin@atlas/demo loaded: sprite coin" \
   "[demo] connected to 127.0.0.1:$port (connection 1)" "[demo] start: Welcome, tester! (3 rounds)" \
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
   "[demo] summary" "[demo] finished with"
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
-grep -q "Exception" "$work/out.txt" && fail "an exception was logged"
+grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
+
 [[ $(grep -c "\[demo\] finished with" "$work/out.txt") -eq 1 ]] || fail "the game finished more than once"
 [[ -s "$work/demo/demo_scores.db" ]] || fail "no score database"
 [[ -s "$work/demo/demo_summary.json" ]] || fail "no summary written"
+# What the game loaded from its bundles, and the server it played on.
+expect_lines "$work/demo/demo_summary.json" '"template":"Board(Clone)"' '"image":"coin(Clone)"' '"points":' '"server":"127.0.0.1:'"$port"'"'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"

@@ -1,6 +1,7 @@
 -- The game's flow: it connects to the example server, says hello, plays a few rounds of "guess
 -- the number", one a second, says bye, and quits once the server has closed the game; then the
 -- score is saved. The server referees: it picks each round's number and sends the verdict.
+local assets = require("game.assets")
 local config = require("game.config")
 local messages = require("game.messages")
 local net = require("game.net")
@@ -69,6 +70,7 @@ end
 
 function game.Init()
     messages.Register()
+    assets.Load()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
@@ -107,6 +109,7 @@ function game.Finish()
         return
     end
     state.saved = true
+    assets.Release()
     if not state.welcomed then
         score.Close() -- no game was played: nothing to save
         return
@@ -120,7 +123,7 @@ function game.Finish()
             points = v.points or 0 }
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
-        rounds = rounds })
+        rounds = rounds, loaded = assets.loaded })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
