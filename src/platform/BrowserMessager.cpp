@@ -1,5 +1,6 @@
 #include "platform/BrowserMessager.h"
 
+#include "core/util/Utility.h"
 #include "engine/GameObject.h"
 
 namespace Zor {
@@ -78,9 +79,7 @@ void BrowserMessager::Subscribe(engine::WebViewObject* view) {
     }
     subscribedView_ = view;
     subscription_ = view->AddUrlChangedListener([this](const std::string&) {
-        if (onUrlChangeCallback) {
-            onUrlChangeCallback();
-        }
+        onUrlChangeCallback();
     });
 }
 
@@ -91,6 +90,7 @@ void BrowserMessager::OnDestroy() {
     }
     subscription_ = 0;
     subscribedView_ = nullptr;
+    Utility::DestoryDelegate(onUrlChangeCallback.Erased());
     onUrlChangeCallback = nullptr;
 }
 

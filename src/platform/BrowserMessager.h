@@ -7,11 +7,11 @@
 // URL and, once initialised, is subscribed to, exactly once; a URL set while the set-up runs
 // becomes the start URL; later ones load at once (subscribing first when no set-up ran). The subscription
 // ends when the panel goes.
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/platform/WebView.h"
 
-#include <functional>
 #include <string>
 
 namespace Zor {
@@ -20,7 +20,7 @@ class BrowserMessager : public engine::Behaviour {
     ZOR_OBJECT(BrowserMessager, engine::Behaviour, "Zor.BrowserMessager")
 public:
     // No arguments, no result: the new URL is read through openUrl.
-    using OnUrlChangeCallback = std::function<void()>;
+    using OnUrlChangeCallback = Callbacks::BrowserMessager_OnUrlChangeCallback;
 
     engine::Ref<engine::WebView> webView;
     OnUrlChangeCallback onUrlChangeCallback;

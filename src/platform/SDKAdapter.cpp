@@ -1,5 +1,7 @@
 #include "platform/SDKAdapter.h"
 
+#include "core/util/Utility.h"
+
 #include <nlohmann/json.hpp>
 
 namespace VEMO {
@@ -65,13 +67,12 @@ bool SDKAdapter::ReceiveMessage(std::string_view method, const engine::MessageVa
 void SDKAdapter::Update() {
     while (!_msgList.Empty()) {
         std::string msg = _msgList.PopFront();
-        if (onMessage) {
-            onMessage(msg);
-        }
+        onMessage(msg); // none drops it
     }
 }
 
 void SDKAdapter::OnDestroy() {
+    Zor::Utility::DestoryDelegate(onMessage.Erased());
     onMessage = nullptr;
 }
 

@@ -9,19 +9,19 @@
 //
 // Inbound texts can carry login tokens or order data, so the log shows only their length and
 // kind, never their contents.
+#include "bindings/Callbacks.h"
 #include "core/base/RingBuffer.h"
 #include "engine/Component.h"
 #include "engine/platform/JavaRuntime.h"
 #include "platform/SDKJsonData.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace VEMO {
 
 // (msg: string), no result.
-using OnSDKCallback = std::function<void(const std::string& msg)>;
+using OnSDKCallback = Zor::Callbacks::VEMO_OnSDKCallback;
 
 class SDKAdapter : public engine::Behaviour {
     ZOR_OBJECT(SDKAdapter, engine::Behaviour, "VEMO.SDKAdapter")

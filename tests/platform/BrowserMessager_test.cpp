@@ -18,10 +18,10 @@ struct BrowserMessagerTest : PlatformTest {
         web = go->AddComponent<engine::WebView>();
         web->SetInitializationFrames(initFrames);
         panel = go->AddComponent<BrowserMessager>();
-        panel->onUrlChangeCallback = [this] {
+        panel->onUrlChangeCallback = BrowserMessager::OnUrlChangeCallback::FromFunction([this] {
             ++changes;
             seen.push_back(panel->openUrl());
-        };
+        });
     }
 };
 

@@ -39,7 +39,8 @@ struct ConsoleTest : PlatformTest {
 
     void StartConsole(
         const std::string& id = "m1",
-        VemoRemoteDebuger::OnRunScript run = [](const std::string& s) { return "ran:" + s; }) {
+        VemoRemoteDebuger::OnRunScript run =
+            VemoRemoteDebuger::OnRunScript::FromFunction([](const std::string& s) { return "ran:" + s; })) {
         VemoRemoteDebuger::Start(relay.host(), "/websocket", "/upload", id, std::move(run));
         ASSERT_TRUE(StepUntil([&] { return Contains(relay.Frames(), "C" + id); }));
         ASSERT_TRUE(StepUntil([] { return VemoRemoteDebuger::instance->relay().connected(); }));

@@ -56,9 +56,7 @@ TEST_F(SDKAdapterTest, WithoutJavaCommandsAreDroppedSilently) {
 TEST_F(SDKAdapterTest, MessagesReachTheHandlerInOrderOnTheNextFrameWithoutTheirContentsInTheLog) {
     SDKAdapter* sdk = Make();
     std::vector<std::string> got;
-    sdk->onMessage = [&](const std::string& msg) {
-        got.push_back(msg);
-    };
+    sdk->onMessage = VEMO::OnSDKCallback::FromFunction([&](const std::string& msg) { got.push_back(msg); });
     Frame();
     engine::LogCapture capture;
     engine::NativeMessageQueue::Post("SDK", "OnSDKMessage", R"({"cmd":"login","token":"s3cret"})");
@@ -82,9 +80,7 @@ TEST_F(SDKAdapterTest, TheRingHolds99WaitingMessagesAndDropsTheHundredth) {
     EXPECT_EQ(sdk->waitingMessages(), 99);
     EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "RingBuffer:RingBuffer Is Full !!!"));
     std::vector<std::string> got;
-    sdk->onMessage = [&](const std::string& msg) {
-        got.push_back(msg);
-    };
+    sdk->onMessage = VEMO::OnSDKCallback::FromFunction([&](const std::string& msg) { got.push_back(msg); });
     Frame();
     ASSERT_EQ(got.size(), 99u);
     EXPECT_EQ(got.front(), "m1");
@@ -96,9 +92,7 @@ TEST_F(SDKAdapterTest, MessagesWithoutAHandlerAreDropped) {
     sdk->OnSDKMessage("lost");
     Frame();
     std::vector<std::string> got;
-    sdk->onMessage = [&](const std::string& msg) {
-        got.push_back(msg);
-    };
+    sdk->onMessage = VEMO::OnSDKCallback::FromFunction([&](const std::string& msg) { got.push_back(msg); });
     Frame();
     EXPECT_TRUE(got.empty());
 }
@@ -108,8 +102,7 @@ TEST_F(SDKAdapterTest, InstanceIsTheNewestBridgeAndReadsNullOnceDestroyed) {
     EXPECT_EQ(SDKAdapter::Instance.get(), first);
     SDKAdapter* second = Make();
     EXPECT_EQ(SDKAdapter::Instance.get(), second);
-    second->onMessage = [](const std::string&) {
-    };
+    second->onMessage = VEMO::OnSDKCallback::FromFunction([](const std::string&) {});
     engine::Object::DestroyImmediate(second->gameObject());
     EXPECT_FALSE(SDKAdapter::Instance);
 }

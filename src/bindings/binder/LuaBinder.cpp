@@ -71,9 +71,9 @@ constexpr ClassEntry kZorClasses[] = {
     {"CullingManager", nullptr}, // Zor_CullingManagerWrap::Register
     {"CullingBehaviour", nullptr}, // Zor_CullingBehaviourWrap::Register
     {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},
-    {"VemoReportOper", nullptr}, // Zor_VemoReportOperWrap::Register
+    {"VemoReportOper", &Zor_VemoReportOperWrap::Register},
     {"FPS", &Zor_FPSWrap::Register},
-    {"BrowserMessager", nullptr}, // Zor_BrowserMessagerWrap::Register
+    {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
     {"PostProcessing", nullptr}, // Zor_PostProcessingWrap::Register
     {"ClipHole", nullptr}, // Zor_ClipHoleWrap::Register
@@ -88,7 +88,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"TyperText", nullptr}, // Zor_TyperTextWrap::Register
     {"AsyncSprite", nullptr}, // Zor_AsyncSpriteWrap::Register
     {"CullingObject", nullptr}, // Zor_CullingObjectWrap::Register
-    {"CrashReportSetup", nullptr}, // Zor_CrashReportSetupWrap::Register
+    {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", nullptr}, // Zor_ShaderVariantWarmupManagerWrap::Register
     {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
     {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
@@ -151,7 +151,7 @@ void LuaBinder::Bind(script::LuaState& state) {
     auto start = std::chrono::steady_clock::now();
     script::Registrar r(state);
     r.BeginModule(nullptr);
-    RegisterClasses(r, {{"VemoRemoteDebuger", nullptr}}); // VemoRemoteDebugerWrap::Register
+    RegisterClasses(r, {{"VemoRemoteDebuger", &VemoRemoteDebugerWrap::Register}});
 
     r.BeginModule("Zor");
     RegisterClasses(r, kZorClasses);
@@ -215,7 +215,7 @@ void LuaBinder::Bind(script::LuaState& state) {
     ConstructorModule(r, "Tween", {{"TweenCallback", &Tween_TweenCallback}});
 
     r.BeginModule("VEMO");
-    RegisterClasses(r, {{"SDKAdapter", nullptr}}); // VEMO_SDKAdapterWrap::Register
+    RegisterClasses(r, {{"SDKAdapter", &VEMO_SDKAdapterWrap::Register}});
     RegisterConstructors(r, {{"OnSDKCallback", &VEMO_OnSDKCallback}});
     r.EndModule();
 

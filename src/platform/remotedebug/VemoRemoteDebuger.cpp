@@ -107,6 +107,7 @@ void VemoRemoteDebuger::OnDestroy() {
     engine::Log::RemoveListener(logListener_);
     logListener_ = 0;
     peer.Close();
+    Zor::Utility::DestoryDelegate(runScriptDelegate.Erased());
     runScriptDelegate = nullptr;
 }
 
@@ -185,7 +186,7 @@ void VemoRemoteDebuger::ProcessMessage(const std::string& msg) {
 
 void VemoRemoteDebuger::DoString(const json& command) {
     const std::string script = command.at("script").get<std::string>();
-    const std::string result = runScriptDelegate ? runScriptDelegate(script) : std::string();
+    const std::string result = runScriptDelegate(script); // none answers ""
     Answer(ordered_json{{"Command", "scriptreturn"}, {"result", result}});
 }
 

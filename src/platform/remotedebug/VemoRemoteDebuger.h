@@ -13,6 +13,7 @@
 //   its answer says whether it succeeded.
 // Log lines are forwarded from the main thread's log event into the relay's send queue, which
 // one socket thread sends; a line logged while forwarding is not forwarded again.
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,7 +25,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ class VemoRemoteDebuger : public engine::Behaviour {
     ZOR_OBJECT(VemoRemoteDebuger, engine::Behaviour, "VemoRemoteDebuger")
 public:
     // (script: string) -> string.
-    using OnRunScript = std::function<std::string(const std::string& script)>;
+    using OnRunScript = Zor::Callbacks::VemoRemoteDebuger_OnRunScript;
 
     static constexpr int MessageRingCapacity = 8192;
     static constexpr const char* AccessTokenKey = "RemoteDebugToken";
