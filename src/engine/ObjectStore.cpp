@@ -1,5 +1,6 @@
 #include "engine/ObjectStore.h"
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -37,7 +38,9 @@ std::vector<GameObject*> SubtreePreOrder(GameObject* go) {
 
 } // namespace
 
-int ObjectStore::NextInstanceId() { return S().nextId++; }
+int ObjectStore::NextInstanceId() {
+    return S().nextId++;
+}
 
 Object* ObjectStore::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
@@ -50,7 +53,9 @@ Object* ObjectStore::Find(int instanceId) {
     return it == S().objects.end() ? nullptr : it->second.get();
 }
 
-std::size_t ObjectStore::Count() { return S().objects.size(); }
+std::size_t ObjectStore::Count() {
+    return S().objects.size();
+}
 
 std::vector<GameObject*> ObjectStore::RootObjects() {
     std::vector<GameObject*> roots;
@@ -130,6 +135,33 @@ void ObjectStore::DestroyNow(Object* object) {
     object->destroyPending_ = true;
     object->OnObjectDestroy();
     S().objects.erase(object->GetInstanceID());
+}
+
+std::size_t ObjectStore::DestroyUnreferencedAssets(const std::function<bool(const Object&)>& keep) {
+    const auto unloadable = [&](const Object& o) {
+        const auto flags = static_cast<int>(o.hideFlags());
+        return !o.Type().IsA(GameObject::StaticType()) && !o.Type().IsA(Component::StaticType()) &&
+               !o.destroyPending() && (flags & static_cast<int>(HideFlags::DontUnloadUnusedAsset)) == 0 &&
+               o.Life().use_count() == 1 && !keep(o);
+    };
+    std::size_t total = 0;
+    for (;;) {
+        std::vector<int> unused;
+        for (auto& [id, o] : S().objects) {
+            if (unloadable(*o)) {
+                unused.push_back(id);
+            }
+        }
+        if (unused.empty()) {
+            return total;
+        }
+        for (int id : unused) {
+            if (Object* o = Find(id)) {
+                DestroyNow(o);
+                ++total;
+            }
+        }
+    }
 }
 
 void ObjectStore::DestroyAll() {

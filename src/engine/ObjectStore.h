@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,7 @@ class GameObject;
 
 class ObjectStore {
 public:
-    template <typename T, typename... Args>
-    static T* Create(Args&&... args) {
+    template <typename T, typename... Args> static T* Create(Args&&... args) {
         auto object = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = object.get();
         Adopt(std::move(object));
@@ -36,6 +36,12 @@ public:
     static void DestroyAll();
     // Every root scene object not kept across scene loads.
     static void DestroySceneObjects();
+    // Destroys at once every asset (an object that is neither a scene object nor a component)
+    // that nothing holds any more: no Ref, no script handle, no pending destruction. Objects
+    // flagged DontUnloadUnusedAsset and those `keep` answers true for stay. Freeing one asset
+    // can free what only it held (a material's texture), so it repeats until nothing goes.
+    // Returns how many objects went.
+    static std::size_t DestroyUnreferencedAssets(const std::function<bool(const Object&)>& keep);
 
 private:
     friend class Object;

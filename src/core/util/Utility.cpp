@@ -6,6 +6,7 @@
 #include "core/config/SimpleConfig.h"
 #include "engine/Application.h"
 #include "engine/Clipboard.h"
+#include "engine/assets/Resources.h"
 
 #include <algorithm>
 #include <charconv>
@@ -254,6 +255,10 @@ int Utility::GetTargetFrameRate() {
 
 void Utility::CopyToClipboard(std::string_view str) {
     engine::Clipboard::SetText(str);
+}
+
+void Utility::UnloadUnusedAssets() {
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void Utility::OpenIosShop(std::string_view) {}

@@ -180,6 +180,9 @@ public:
     static void SetTargetFrameRate(int rate);
     static int GetTargetFrameRate();
     static void CopyToClipboard(std::string_view str);
+    // Unloads the assets nothing references any more. There is no managed heap to collect
+    // afterwards: script-held objects are released by the script state's own collector.
+    static void UnloadUnusedAssets();
     static void OpenIosShop(std::string_view id);
     static std::map<std::string, std::string> GetWxLauncherFullParam();
     static std::string GetWxPlatform();

@@ -356,6 +356,7 @@ void Zor_UtilityWrap::Register(script::Registrar& r) {
         .Method<&U::SetTargetFrameRate>("SetTargetFrameRate")
         .Method<&U::GetTargetFrameRate>("GetTargetFrameRate")
         .Method<&U::CopyToClipboard>("CopyToClipboard")
+        .Method<&U::UnloadUnusedAssets>("UnloadUnusedAssets")
         .Method<&U::OpenIosShop>("OpenIosShop")
         .Overloads<&OpenAndroidShop, &OpenAndroidShopIn>("OpenAndroidShop")
         .Method<&GetWxLauncherFullParam>("GetWxLauncherFullParam")

@@ -125,6 +125,9 @@ return {
         U.DestoryDelegate(cb)
         U.DestoryDelegate(7)
         U.DisposeObjectAsLuaTable({})
+        local kept = Engine.GameObject.Create("kept")
+        U.UnloadUnusedAssets()
+        T.ok(kept ~= nil, "scene objects are never unloaded")
     end },
 
     { "scene helpers", function()
