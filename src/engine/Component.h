@@ -76,6 +76,8 @@ public:
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationPause(bool /*pause*/) {}
     virtual void OnApplicationQuit() {}
+    // The size of the object's RectTransform changed (only while active and enabled).
+    virtual void OnRectTransformDimensionsChange() {}
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -88,6 +90,7 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class RectTransform;
     // Runs one lifecycle call, logging an exception that escapes it.
     template <typename F>
     void Guarded(const char* step, F&& f) {

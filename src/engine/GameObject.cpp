@@ -48,6 +48,17 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->Object::SetName(name());
     if (auto* t = Cast<Transform>(raw)) {
+        if (transform_ && t->Type().IsA(transform_->Type()) && &t->Type() != &transform_->Type()) {
+            // A more special transform (a RectTransform) takes the place of the one there.
+            t->TakePlaceOf(*transform_);
+            transform_ = t;
+            components_.front() = std::move(component);
+            if (activeInHierarchy() && !destroyPending()) {
+                raw->InternalActivated();
+            }
+            t->ParentChanged();
+            return raw;
+        }
         if (transform_) {
             Log::Error("A scene object has exactly one Transform; '{0}' already has one.", name());
             return nullptr;

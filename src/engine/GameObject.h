@@ -35,13 +35,12 @@ public:
 
     bool keptAcrossSceneLoads() const;
 
-    // Components.
+    // Components. Adding a RectTransform replaces the plain Transform, keeping its placement, parent
+    // and children (holders of the old one see it destroyed).
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        // Null when refused (a second Transform): the component is gone then.
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     // Adds a component made elsewhere (by type name, from a template).
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }

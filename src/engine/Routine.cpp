@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -184,6 +185,9 @@ void RoutineScheduler::Poll() {
         std::shared_ptr<RoutineRun> run = s.runs[i];
         if (run->finished || run->stopped || !run->ready || !run->leaf) {
             continue;
+        }
+        if (run->owner && run->owner->destroyPending()) {
+            continue; // its owner goes at the end of this frame, and the routine with it
         }
         bool ready = false;
         try {

@@ -12,7 +12,8 @@
 //
 // A started routine is resumed once per frame (after Update) while what it waits for is ready.
 // A routine that throws logs the exception and ends; a routine waiting on it resumes.
-// Stopping a routine (or destroying or deactivating its owner) destroys it with its children.
+// Stopping a routine (or destroying or deactivating its owner) destroys it with its children; from
+// the moment its owner is destroyed (Destroy, pending until the end of the frame) it is not resumed.
 #include <coroutine>
 #include <exception>
 #include <functional>

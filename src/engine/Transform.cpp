@@ -5,6 +5,7 @@
 #include "engine/ObjectStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -160,6 +161,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     go->PropagateActivation(wasActive);
+    ParentChanged();
+}
+
+void Transform::TakePlaceOf(Transform& old) {
+    localPosition_ = old.localPosition_;
+    localRotation_ = old.localRotation_;
+    localScale_ = old.localScale_;
+    parent_ = std::exchange(old.parent_, nullptr);
+    if (parent_) {
+        std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
+    }
+    children_ = std::move(old.children_);
+    old.children_.clear();
+    for (Transform* child : children_) {
+        child->parent_ = this;
+    }
+    MarkChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -77,7 +77,15 @@ public:
     // Raised whenever the placement changes; readers clear it.
     bool hasChanged = false;
 
+protected:
+    // After the transform moved to another parent.
+    virtual void ParentChanged() {}
+    const std::vector<Transform*>& children() const { return children_; }
+
 private:
+    friend class GameObject;
+    // Takes over the placement, the parent slot and the children of `old`, which is left alone.
+    void TakePlaceOf(Transform& old);
     void MarkChanged();
     void RemoveChild(Transform* child);
 

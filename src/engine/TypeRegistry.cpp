@@ -8,6 +8,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -32,6 +36,10 @@ std::vector<TypeRegistry::Entry>& Entries() {
         EntryOf<ParticleSystem>(),
         EntryOf<SkinnedMeshRenderer>(),
         EntryOf<SpriteRenderer>(),
+        EntryOf<RectTransform>(),
+        EntryOf<Image>(),
+        EntryOf<RawImage>(),
+        EntryOf<SkeletonGraphic>(),
     };
     return entries;
 }

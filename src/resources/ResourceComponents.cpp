@@ -1,9 +1,6 @@
 #include "resources/ResourceComponents.h"
 
 #include "engine/assets/SerializedFields.h"
-#include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "resources/AsyncImage.h"
 #include "resources/AsyncImageLoadManager.h"
 #include "resources/AsyncSprite.h"
@@ -18,15 +15,6 @@ namespace Zor {
 
 void RegisterResourceComponents() {
     using engine::SerializedFields;
-    SerializedFields::Declare<engine::Image>([](auto& f) {
-        f.Property("sprite", &engine::Image::sprite, &engine::Image::SetSprite)
-            .Field("color", &engine::Image::color);
-    });
-    SerializedFields::Declare<engine::RawImage>([](auto& f) {
-        f.Property("texture", &engine::RawImage::texture, &engine::RawImage::SetTexture)
-            .Field("color", &engine::RawImage::color);
-    });
-    SerializedFields::Declare<engine::SkeletonGraphic>();
     SerializedFields::Declare<AsyncImage>();
     SerializedFields::Declare<AsyncSprite>();
     SerializedFields::Declare<UrlImage>();

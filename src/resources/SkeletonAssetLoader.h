@@ -25,8 +25,8 @@ public:
     engine::GameObject* skeletonObject() const { return _skeletonObject.get(); }
     engine::SkeletonGraphic* skeletonGraphic() const { return _skeletonGraphic.get(); }
     int loadSerial() const { return _loadSerial; }
-    // Call when this object's rectangle changed size.
-    void OnRectTransformDimensionsChange() { AdjustScale(); }
+    // This object's rectangle changed size.
+    void OnRectTransformDimensionsChange() override { AdjustScale(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,11 +6,11 @@
 //
 // Each request has a time-out (requestTimeoutSeconds), so a stalled server cannot block every
 // later download; it reaches the callback as a network error like any other failure.
+#include "bindings/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/web/WebRequest.h"
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +21,8 @@ enum class UrlAssetType : int { AssetBundle = 0, AudioClip = 1, Texture = 2 };
 class UrlAssetLoadManager : public engine::Behaviour {
     ZOR_OBJECT(UrlAssetLoadManager, engine::Behaviour, "Zor.UrlAssetLoadManager")
 public:
-    using UrlAssetLoadCallback = std::function<void(int serial, engine::WebRequest* req)>;
+    // (serial, the finished web request: an engine::WebRequest).
+    using UrlAssetLoadCallback = Callbacks::UrlAssetLoadManager_UrlAssetLoadCallback;
 
     struct UrlAssetLoadTask {
         int serial = 0;

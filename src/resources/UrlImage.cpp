@@ -37,14 +37,20 @@ void UrlImage::SetUrl(const std::string& url) {
     _loadSerial = 0;
     if (!_url.empty() && manager) {
         engine::Ref<UrlImage> self(this);
-        _loadSerial =
-            manager->LoadAsset(_url, UrlAssetType::Texture, [self](int serial, engine::WebRequest* req) {
-                if (self) {
-                    self->OnTexture(serial, req);
-                } else if (auto* h = req->handler<engine::DownloadHandlerTexture>(); h && h->texture()) {
-                    engine::Object::Destroy(h->texture());
-                }
-            });
+        _loadSerial = manager->LoadAsset(
+            _url, UrlAssetType::Texture,
+            UrlAssetLoadManager::UrlAssetLoadCallback::FromFunction(
+                [self](int serial, engine::Object* answer) {
+                    auto* req = engine::Cast<engine::WebRequest>(answer);
+                    if (!req) {
+                        return;
+                    }
+                    if (self) {
+                        self->OnTexture(serial, req);
+                    } else if (auto* h = req->handler<engine::DownloadHandlerTexture>(); h && h->texture()) {
+                        engine::Object::Destroy(h->texture());
+                    }
+                }));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/assets/ShaderVariantCollection.h"
+#include "engine/ui/RectTransform.h"
 #include "resources/DelayLoadTemplate.h"
 #include "resources/ObjectLoadManager.h"
 #include "resources/ShaderVariantWarmupManager.h"
@@ -59,6 +60,7 @@ TEST_F(SmallLoadersTest, WarmupHoldsOneReferenceWhileTheComponentLives) {
 
 TEST_F(SmallLoadersTest, SkeletonLoaderPlaysScalesPoolsAndReleases) {
     auto* ui = engine::GameObject::Create("ui");
+    auto* rect = ui->AddComponent<engine::RectTransform>();
     ui->SetActive(false);
     auto* loader = ui->AddComponent<SkeletonAssetLoader>();
     loader->SetScaleScale({2, 3});
@@ -70,6 +72,10 @@ TEST_F(SmallLoadersTest, SkeletonLoaderPlaysScalesPoolsAndReleases) {
     EXPECT_TRUE(hero->activeSelf());
     EXPECT_EQ(hero->transform()->parent(), ui->transform());
     EXPECT_EQ(hero->transform()->localScale(), engine::Vector3(2, 3, 0)) << "the third component is 0";
+    hero->transform()->SetLocalScale({9, 9, 9});
+    rect->SetSizeDelta({50, 60});
+    EXPECT_EQ(hero->transform()->localScale(), engine::Vector3(2, 3, 0))
+        << "a resized rectangle scales again";
     const auto* track = loader->skeletonGraphic()->GetCurrent(0);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->animation, "run");

@@ -20,6 +20,14 @@ using engine::LogType;
 
 namespace {
 
+// A host callback of the manager's callback type that sees the request as its class.
+UrlAssetLoadManager::UrlAssetLoadCallback Answer(std::function<void(int, engine::WebRequest*)> f) {
+    return UrlAssetLoadManager::UrlAssetLoadCallback::FromFunction(
+        [f = std::move(f)](int serial, engine::Object* req) {
+            f(serial, engine::Cast<engine::WebRequest>(req));
+        });
+}
+
 struct UrlTest : enginetest::EngineTest {
     zortest::HttpPeer peer;
     UrlAssetLoadManager* mgr = nullptr;
@@ -32,7 +40,8 @@ struct UrlTest : enginetest::EngineTest {
         png = enginetest::BundleBuilder::Png(3, 3);
         peer.Put("/b.png", std::string(png.begin(), png.end()));
     }
-    bool Pump(const std::function<bool()>& done, int ms = 5000) {
+    // Frames until `done` holds; the limit only bounds a broken run (a loaded machine is slow).
+    bool Pump(const std::function<bool()>& done, int ms = 60000) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!done() && std::chrono::steady_clock::now() < until) {
             engine->Step(0.016f);
@@ -49,11 +58,11 @@ TEST_F(UrlTest, RequestsAreServedOneAtATimeInOrder) {
     }
     std::vector<int> order;
     std::vector<int> laterRequestsSeen;
-    auto cb = [&](int serial, engine::WebRequest* req) {
+    auto cb = Answer([&](int serial, engine::WebRequest* req) {
         EXPECT_EQ(req->responseCode(), 200);
         order.push_back(serial);
         laterRequestsSeen.push_back(peer.CountOf("/" + std::to_string(order.size() + 1)));
-    };
+    });
     const int first = mgr->LoadAsset(peer.url("/1"), static_cast<UrlAssetType>(7), cb);
     mgr->LoadAsset(peer.url("/2"), static_cast<UrlAssetType>(7), cb);
     mgr->LoadAsset(peer.url("/3"), static_cast<UrlAssetType>(7), cb);
@@ -66,16 +75,14 @@ TEST_F(UrlTest, RequestsAreServedOneAtATimeInOrder) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(serials.insert(UrlAssetLoadManager::IncreaseLoadSerial()).second);
     }
-    EXPECT_TRUE(serials.insert(mgr->LoadAsset(peer.url("/1"), UrlAssetType::Texture, nullptr)).second);
+    EXPECT_TRUE(serials.insert(mgr->LoadAsset(peer.url("/1"), UrlAssetType::Texture, {})).second);
 }
 
 TEST_F(UrlTest, CancellingRemovesOnlyQueuedRequests) {
     peer.Put("/slow", std::string(2000, 's'));
     peer.Drip("/slow", 500, 30);
     std::vector<int> called;
-    auto cb = [&](int serial, engine::WebRequest*) {
-        called.push_back(serial);
-    };
+    auto cb = Answer([&](int serial, engine::WebRequest*) { called.push_back(serial); });
     int inProgress = mgr->LoadAsset(peer.url("/slow"), UrlAssetType::AudioClip, cb);
     int queued = mgr->LoadAsset(peer.url("/a.png"), UrlAssetType::Texture, cb);
     int last = mgr->LoadAsset(peer.url("/b.png"), UrlAssetType::Texture, cb);
@@ -91,12 +98,13 @@ TEST_F(UrlTest, AStalledServerTimesOutAndTheQueueGoesOn) {
     peer.Stall("/stall");
     mgr->requestTimeoutSeconds = 1;
     std::vector<std::string> results;
-    auto cb = [&](int, engine::WebRequest* req) {
+    auto cb = Answer([&](int, engine::WebRequest* req) {
         results.push_back(req->isNetworkError() ? req->error() : std::to_string(req->responseCode()));
-    };
+        mgr->requestTimeoutSeconds = 60; // only the stalled request is meant to time out
+    });
     mgr->LoadAsset(peer.url("/stall"), UrlAssetType::Texture, cb);
     mgr->LoadAsset(peer.url("/a.png"), UrlAssetType::Texture, cb);
-    ASSERT_TRUE(Pump([&] { return results.size() == 2; }, 8000));
+    ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<std::string>{"Request timeout", "200"}));
 }
 
@@ -108,13 +116,13 @@ TEST_F(UrlTest, BundlesAndSoundsArriveThroughTheirKinds) {
     peer.Put("/s.wav", "RIFF");
     engine::Ref<engine::AssetBundle> bundle;
     int clipBytes = -1;
-    mgr->LoadAsset(peer.url("/pack.ab"), UrlAssetType::AssetBundle, [&](int, engine::WebRequest* req) {
-        bundle = req->handler<engine::DownloadHandlerAssetBundle>()->assetBundle();
-    });
-    mgr->LoadAsset(peer.url("/s.wav"), UrlAssetType::AudioClip, [&](int, engine::WebRequest* req) {
-        clipBytes =
-            static_cast<int>(req->handler<engine::DownloadHandlerAudioClip>()->audioClip()->bytes().size());
-    });
+    mgr->LoadAsset(peer.url("/pack.ab"), UrlAssetType::AssetBundle, Answer([&](int, engine::WebRequest* req) {
+                       bundle = req->handler<engine::DownloadHandlerAssetBundle>()->assetBundle();
+                   }));
+    mgr->LoadAsset(peer.url("/s.wav"), UrlAssetType::AudioClip, Answer([&](int, engine::WebRequest* req) {
+                       clipBytes = static_cast<int>(
+                           req->handler<engine::DownloadHandlerAudioClip>()->audioClip()->bytes().size());
+                   }));
     ASSERT_TRUE(Pump([&] { return clipBytes >= 0; }));
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->bundleName(), "remote/pack.ab");
@@ -124,11 +132,12 @@ TEST_F(UrlTest, BundlesAndSoundsArriveThroughTheirKinds) {
 TEST_F(UrlTest, DestroyingTheManagerStopsServing) {
     int calls = 0;
     engine->Step(0.016f); // the routine runs
-    mgr->LoadAsset(peer.url("/a.png"), UrlAssetType::Texture, [&](int, engine::WebRequest*) { ++calls; });
+    mgr->LoadAsset(peer.url("/a.png"), UrlAssetType::Texture,
+                   Answer([&](int, engine::WebRequest*) { ++calls; }));
     engine::Object::Destroy(mgr->gameObject());
     engine->Steps(20, 0.016f);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(peer.CountOf("/a.png"), 0);
+    EXPECT_EQ(peer.CountOf("/a.png"), 0) << "a manager pending destruction starts no download";
 }
 
 TEST_F(UrlTest, UrlImageShowsTheLatestUrlOnly) {

@@ -39,7 +39,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIItemList", nullptr}, // Zor_UIItemListWrap::Register
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
     {"UIModelView", nullptr}, // Zor_UIModelViewWrap::Register
-    {"UrlImage", nullptr}, // Zor_UrlImageWrap::Register
+    {"UrlImage", &Zor_UrlImageWrap::Register},
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr}, // Zor_QRCodeImageWrap::Register
@@ -55,7 +55,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"SceneLoadEvent", nullptr}, // Zor_SceneLoadEventWrap::Register
     {"SceneLoadManager", nullptr}, // Zor_SceneLoadManagerWrap::Register
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
-    {"UrlAssetLoadManager", nullptr}, // Zor_UrlAssetLoadManagerWrap::Register
+    {"UrlAssetLoadManager", &Zor_UrlAssetLoadManagerWrap::Register},
     {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
     {"MainCameraMove", nullptr}, // Zor_MainCameraMoveWrap::Register
     {"MainCameraScale", nullptr}, // Zor_MainCameraScaleWrap::Register
@@ -86,13 +86,13 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
     {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
     {"TyperText", nullptr}, // Zor_TyperTextWrap::Register
-    {"AsyncSprite", nullptr}, // Zor_AsyncSpriteWrap::Register
+    {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", nullptr}, // Zor_CullingObjectWrap::Register
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
-    {"ShaderVariantWarmupManager", nullptr}, // Zor_ShaderVariantWarmupManagerWrap::Register
+    {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
     {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
     {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
-    {"SkeletonAssetLoader", nullptr}, // Zor_SkeletonAssetLoaderWrap::Register
+    {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
     {"UIModuleBase", nullptr}, // Zor_UIModuleBaseWrap::Register
     {"HudMeshBase", nullptr}, // Zor_HudMeshBaseWrap::Register
     {"HudLayoutElement", nullptr}, // Zor_HudLayoutElementWrap::Register
@@ -210,6 +210,9 @@ void LuaBinder::Bind(script::LuaState& state) {
 
     r.BeginModule("Engine");
     RegisterClasses(r, kEngineClasses);
+    r.BeginModule("Networking");
+    RegisterClasses(r, {{"WebRequest", &Engine_WebRequestWrap::Register}});
+    r.EndModule();
     r.EndModule();
 
     ConstructorModule(r, "Tween", {{"TweenCallback", &Tween_TweenCallback}});

@@ -41,5 +41,9 @@ struct Engine_LogWrap {
 struct Engine_PlayerPrefsWrap {
     static void Register(script::Registrar& r);
 };
+// In the nested module Networking.
+struct Engine_WebRequestWrap {
+    static void Register(script::Registrar& r);
+};
 
 } // namespace Zor

@@ -120,13 +120,17 @@ GameObject* CreateNode(const json& node, Transform* parent, BuildRefs& refs,
         for (const auto& c : *comps) {
             const std::string type = c["type"].get<std::string>();
             Component* component = nullptr;
-            if (type == "Transform" || type == "UnityEngine.Transform") {
+            if (type == "Transform") {
                 component = t;
             } else if (auto made = TypeRegistry::Create(type)) {
                 component = go->AddComponent(std::move(made));
+                t = go->transform(); // a RectTransform takes the Transform's place
             } else {
                 Log::Warning("ObjectTree: Unknown component type {0} on {1}", type, go->name());
                 continue;
+            }
+            if (!component) {
+                continue; // refused (a second transform), already logged
             }
             if (auto id = c.find("id"); id != c.end()) {
                 refs.local[id->get<long long>()] = component;
@@ -214,7 +218,7 @@ json WriteNode(const GameObject& go, WriteRefs& refs) {
               {"scale", detail::ToJson(t->localScale(), refs)}};
     json comps = json::array();
     for (const auto& c : go.components()) {
-        if (c.get() == t || c->destroyPending()) {
+        if (c->destroyPending()) {
             continue;
         }
         json fields = json::object();

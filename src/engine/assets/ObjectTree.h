@@ -7,12 +7,14 @@
 //                    "fields": {"color": [1, 1, 1, 1], "sprite": {"ext": 0}}}],
 //    "children": [ ...nodes... ]}
 //
-// Every key is optional. "id" numbers objects and components for references inside the tree
-// ({"ref": id}); {"ext": i} names the i-th object of the externals list that comes with the
-// tree. Component types are created through TypeRegistry and their fields set through
-// SerializedFields; an unknown type is skipped with a warning, so is a field the type does not
-// declare. Fields are set before any Awake, and every reference inside the tree resolves,
-// whatever the order of the nodes.
+// Every key is optional. The object's transform may appear among the components as {"type":
+// "Transform", "id": n} (an id for references) or as a "RectTransform" with its fields, which
+// replaces the plain one; Write lists it first. "id" numbers objects and components for
+// references inside the tree ({"ref": id}); {"ext": i} names the i-th object of the externals
+// list that comes with the tree. Component types are created through TypeRegistry and their
+// fields set through SerializedFields; an unknown type is skipped with a warning, so is a field
+// the type does not declare. Fields are set before any Awake, and every reference inside the tree
+// resolves, whatever the order of the nodes.
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

@@ -1,5 +1,7 @@
 #include "engine/assets/SerializedFields.h"
 
+#include "engine/assets/EngineFields.h"
+
 #include <map>
 #include <mutex>
 
@@ -17,13 +19,25 @@ std::map<const TypeInfo*, std::vector<SerializedFields::Field>>& Table() {
     static std::map<const TypeInfo*, std::vector<SerializedFields::Field>> table;
     return table;
 }
+
+// The engine's components first, once (main thread: trees are read and written there).
+void EnsureEngineFields() {
+    static bool declared = false;
+    if (!declared) {
+        declared = true;
+        detail::DeclareEngineFields();
+    }
+}
+
 } // namespace
 
 void SerializedFields::Declare(const TypeInfo& type, std::vector<Field> fields) {
+    EnsureEngineFields();
     Table()[&type] = std::move(fields);
 }
 
 std::vector<const SerializedFields::Field*> SerializedFields::FieldsOf(const TypeInfo& type) {
+    EnsureEngineFields();
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = &type; t; t = t->base) {
         chain.insert(chain.begin(), t);

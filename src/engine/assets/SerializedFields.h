@@ -12,8 +12,9 @@
 // Declaring also registers the type's factory with TypeRegistry (when it is default
 // constructible), so data can name it. A type's fields include those declared for its bases.
 // Values are JSON: numbers, booleans, strings, [x, y, ...] for vectors, quaternions and colours,
-// and for references {"ref": id} (an object of the same tree), {"ext": index} (an object outside
-// the tree, resolved by the reader) or null. Declare a static DeclareFields in the class to reach
+// for references {"ref": id} (an object of the same tree), {"ext": index} (an object outside
+// the tree, resolved by the reader) or null, and arrays for lists of any of these. The engine's
+// own components declare theirs before any other declaration or lookup (EngineFields.cpp). Declare a static DeclareFields in the class to reach
 // private members.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -47,9 +48,17 @@ namespace detail {
 
 template <typename T> struct IsRef : std::false_type {};
 template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+template <typename T> struct IsVector : std::false_type {};
+template <typename T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
 
 template <typename V> nlohmann::json ToJson(const V& v, SerializedRefs& refs) {
-    if constexpr (IsRef<V>::value) {
+    if constexpr (IsVector<V>::value) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : v) {
+            out.push_back(ToJson<typename IsVector<V>::Element>(e, refs));
+        }
+        return out;
+    } else if constexpr (IsRef<V>::value) {
         return refs.Write(v.get());
     } else if constexpr (std::is_pointer_v<V>) {
         return refs.Write(const_cast<Object*>(static_cast<const Object*>(v)));
@@ -73,7 +82,13 @@ template <typename V> nlohmann::json ToJson(const V& v, SerializedRefs& refs) {
 float Component(const nlohmann::json& array, std::size_t index, float fallback);
 
 template <typename V> V FromJson(const nlohmann::json& j, SerializedRefs& refs) {
-    if constexpr (IsRef<V>::value) {
+    if constexpr (IsVector<V>::value) {
+        V out;
+        for (const auto& e : j.get_ref<const nlohmann::json::array_t&>()) { // throws for a non-array
+            out.push_back(FromJson<typename IsVector<V>::Element>(e, refs));
+        }
+        return out;
+    } else if constexpr (IsRef<V>::value) {
         return V(Cast<typename IsRef<V>::Target>(refs.Resolve(j)));
     } else if constexpr (std::is_pointer_v<V>) {
         return Cast<std::remove_cv_t<std::remove_pointer_t<V>>>(refs.Resolve(j));

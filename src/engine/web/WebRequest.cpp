@@ -51,7 +51,9 @@ std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& f
 } // namespace
 
 WebRequest::WebRequest(std::string url, std::string method)
-    : url_(std::move(url)), method_(std::move(method)) {}
+    : url_(std::move(url)), method_(std::move(method)) {
+    Object::SetName(url_);
+}
 
 WebRequest::~WebRequest() {
     if (easy_) {

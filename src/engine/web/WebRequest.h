@@ -11,6 +11,11 @@
 // EarlyUpdate phase); it finishes exactly once: succeeded, with a network error (no answer,
 // time-out, abort, a body the handler could not take) or with an HTTP error (status 400 and
 // above). The body goes to the download handler; a buffer handler is made when none is set.
+//
+// A request is an engine object that its shared pointers own (not the object store), so scripts
+// can be handed one: their handle reads as nil once the last owner lets it go. Destroying it
+// disposes it.
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/web/DownloadHandler.h"
 
@@ -24,7 +29,8 @@
 
 namespace engine {
 
-class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+class WebRequest : public Object, public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+    ZOR_OBJECT(WebRequest, Object, "Networking.WebRequest")
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
@@ -76,6 +82,9 @@ public:
     long responseCode() const { return responseCode_; }
     // The value of a response header (case-insensitive name), empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
+
+protected:
+    void OnObjectDestroy() override { Dispose(); }
 
 private:
     friend class WebRequestSystem;
