@@ -6,6 +6,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
 jobs="${ZOR_JOBS:-$(nproc)}"
+# Sanitizer builds of the Beast and Asio sources take up to 2 GiB a compiler: never start more
+# compilers than the free memory holds.
+avail_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+if (( avail_kib > 0 )); then
+  by_memory=$(( avail_kib / (2 * 1024 * 1024) ))
+  (( by_memory < 1 )) && by_memory=1
+  (( jobs > by_memory )) && jobs=$by_memory
+fi
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi
