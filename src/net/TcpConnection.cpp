@@ -31,8 +31,8 @@ void SetTimeouts(tcp::socket& socket) {
 } // namespace
 
 TcpConnection::TcpConnection(NetService& service, int id, std::string svrAddr, int svrPort)
-    : Connection(id), _strand(asio::make_strand(service.Workers())), _svrAddr(std::move(svrAddr)),
-      _svrPort(svrPort) {}
+    : Connection(id), _strand(asio::make_strand(service.Workers())), _socket(_strand),
+      _svrAddr(std::move(svrAddr)), _svrPort(svrPort) {}
 
 std::shared_ptr<TcpConnection> TcpConnection::Create(NetService& service, int id, std::string svrAddr,
                                                      int svrPort) {
@@ -60,22 +60,21 @@ void TcpConnection::Start(const tcp::endpoint& endpoint) {
         return;
     }
     error_code ec;
-    _socket.emplace(_strand);
-    _socket->open(tcp::v4(), ec);
+    _socket.open(tcp::v4(), ec);
     if (!ec) {
-        _socket->set_option(tcp::no_delay(true), ec);
+        _socket.set_option(tcp::no_delay(true), ec);
     }
     if (ec) {
         Fail("Connect", ec);
         return;
     }
-    SetTimeouts(*_socket);
-    _socket->async_connect(endpoint,
-                           [self = shared_from_this()](const error_code& ec) { self->OnConnected(ec); });
+    SetTimeouts(_socket);
+    _socket.async_connect(endpoint,
+                          [self = shared_from_this()](const error_code& ec) { self->OnConnected(ec); });
 }
 
 void TcpConnection::OnConnected(const error_code& ec) {
-    if (IsClosed() || !_socket) {
+    if (IsClosed() || !_socket.is_open()) {
         return;
     }
     if (ec) {
@@ -90,14 +89,14 @@ void TcpConnection::OnConnected(const error_code& ec) {
 
 void TcpConnection::BeginReceive() {
     const std::span<std::uint8_t> space = _assembler.FreeSpace();
-    _socket->async_read_some(asio::buffer(space.data(), space.size()),
-                             [self = shared_from_this()](const error_code& ec, std::size_t count) {
-                                 self->OnReceived(ec, count);
-                             });
+    _socket.async_read_some(asio::buffer(space.data(), space.size()),
+                            [self = shared_from_this()](const error_code& ec, std::size_t count) {
+                                self->OnReceived(ec, count);
+                            });
 }
 
 void TcpConnection::OnReceived(const error_code& ec, std::size_t count) {
-    if (IsClosed() || !_socket) {
+    if (IsClosed() || !_socket.is_open()) {
         return;
     }
     if (ec == asio::error::eof) {
@@ -158,7 +157,7 @@ void TcpConnection::OnInboundDrained() {
 }
 
 void TcpConnection::Resume() {
-    if (!IsClosed() && _socket) {
+    if (!IsClosed() && _socket.is_open()) {
         ProcessAndContinue();
     }
 }
@@ -188,7 +187,7 @@ void TcpConnection::ReturnSendBuffer(SendBuffer buffer) {
 }
 
 void TcpConnection::Enqueue(PendingSend send) {
-    if (IsClosed() || !_socket) {
+    if (IsClosed() || !_socket.is_open()) {
         RecycleSendBuffer(std::move(send.bytes));
         return;
     }
@@ -201,7 +200,7 @@ void TcpConnection::Enqueue(PendingSend send) {
 void TcpConnection::WriteFront() {
     _sending = true;
     const PendingSend& send = _sendQueue.front();
-    asio::async_write(*_socket, asio::buffer(send.bytes.data() + send.offset, send.len),
+    asio::async_write(_socket, asio::buffer(send.bytes.data() + send.offset, send.len),
                       [self = shared_from_this()](const error_code& ec, std::size_t) { self->OnSent(ec); });
 }
 
@@ -211,7 +210,7 @@ void TcpConnection::OnSent(const error_code& ec) {
         RecycleSendBuffer(std::move(_sendQueue.front().bytes));
         _sendQueue.pop_front();
     }
-    if (IsClosed() || !_socket) {
+    if (IsClosed() || !_socket.is_open()) {
         return;
     }
     if (ec) {
@@ -234,16 +233,18 @@ void TcpConnection::Close() {
 }
 
 void TcpConnection::CloseSocket() {
-    if (!_socket) {
+    if (!_socket.is_open()) {
         return;
     }
     error_code ec;
-    _socket->shutdown(tcp::socket::shutdown_both, ec);
+    _socket.shutdown(tcp::socket::shutdown_both, ec);
     if (ec && ec != asio::error::not_connected) {
         engine::Log::Error("TcpConnection:Shutdown Failed!! _id = {0}, error = {1}", GetId(), ec.message());
     }
-    _socket->close(ec);
-    _socket.reset();
+    // Closed, not destroyed: an operation already under way (a write that has sent part of its
+    // packet and goes on from its completion) still refers to the socket object, and finds it
+    // closed instead of freed.
+    _socket.close(ec);
     // A write in flight keeps its buffer until its (aborted) completion gives it back.
     const std::size_t keep = _sending ? 1 : 0;
     while (_sendQueue.size() > keep) {

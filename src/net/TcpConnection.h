@@ -4,7 +4,8 @@
 // Every operation on the socket runs on the connection's strand on the NetService workers: the
 // connect, each receive and send completion, and also the sends and the close asked for by the
 // main thread, which are posted there. Each handler holds the connection, so nothing is used
-// after it is gone; a socket is closed only on the strand, so no handler uses a closed one.
+// after it is gone. The socket is closed only on the strand and is never destroyed before the
+// connection: an operation that was under way when it closed ends with an error and does nothing.
 //
 // Sends are queued on the strand and written one after another, each whole, in the order
 // SendData was called. While the inbound ring is full the connection stops reading (the packet
@@ -17,7 +18,6 @@
 #include <boost/asio/strand.hpp>
 
 #include <deque>
-#include <optional>
 #include <string>
 
 namespace Zor {
@@ -56,8 +56,10 @@ private:
     void OnInboundDrained() override;
 
     boost::asio::strand<boost::asio::io_context::executor_type> _strand;
-    std::optional<boost::asio::ip::tcp::socket> _socket; // strand only; empty once closed
-    PacketAssembler _assembler;                          // strand only
+    // Strand only. It lives as long as the connection, which every handler holds: a composed
+    // operation (async_write) keeps a reference to it until its last step has run.
+    boost::asio::ip::tcp::socket _socket;
+    PacketAssembler _assembler; // strand only
     const std::string _svrAddr;
     const int _svrPort;
     std::deque<PendingSend> _sendQueue; // strand only

@@ -193,11 +193,6 @@ TEST_F(TcpLoopbackTest, CloseRaisesNoEventAndLaterSendsDoNothing) {
 // Closing while writes and reads are in flight: the handlers still running hold the connection,
 // and the socket is closed only on its strand (the sanitizer runs check that nothing is used after).
 TEST_F(TcpLoopbackTest, CloseWhileSendsAndReceivesAreInFlight) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // Known fault: the address sanitizer reports a use-after-free in TcpConnection::WriteFront
-    // when the connection closes with writes queued. Runs unsanitized until that is fixed.
-    GTEST_SKIP() << "close with writes in flight: use-after-free under investigation";
-#endif
     auto c = ConnectClient();
     std::thread flood([&] {
         for (int i = 0; i < 200; ++i) {
