@@ -1,7 +1,9 @@
 // The platform layers: Java runtime binding, native messages, device information, the desktop
-// crash-report agent, the web view and the immediate-mode GUI pass.
+// crash-report agent, the web view, the immediate-mode GUI pass and the player's resources.
 #include "EngineFixture.h"
 #include "RecordingJavaRuntime.h"
+#include "engine/ObjectStore.h"
+#include "engine/assets/Resources.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/DesktopCrashReportAgent.h"
 #include "engine/platform/NativeMessageQueue.h"
@@ -201,6 +203,53 @@ TEST_F(EngineTest, GuiButtonsTakeClicksInsideThemAndTextFieldsTakeTyping) {
     ASSERT_TRUE(Gui::ClickControl("A"));
     engine->Step(0.016f);
     EXPECT_EQ(pressedA, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EngineTest, ResourcesDecodeANamedTextureOnceAndRefuseWhatIsNotThere) {
+    enginetest::TestFolder folder;
+    Platform::Reset(folder.str());
+    const std::filesystem::path resources = std::filesystem::path(Application::dataPath()) / "Resources";
+    std::filesystem::create_directories(resources / "ui");
+    Texture2D* source = ObjectStore::Create<Texture2D>(2, 1);
+    source->SetPixel(1, 0, Color(1, 0, 0, 1));
+    const std::vector<std::uint8_t> png = source->EncodeToPNG();
+    std::ofstream(resources / "ui" / "frame.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(resources / "broken.png") << "not an image";
+
+    Texture2D* frame = Resources::LoadTexture("ui/frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width(), 2);
+    EXPECT_EQ(frame->GetPixel(1, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(frame->name(), "ui/frame");
+    EXPECT_EQ(Resources::LoadTexture("ui/frame"), frame) << "the same texture while it lives";
+    for (const char* missing : {"nothing", "broken", "ui", "frame"}) {
+        EXPECT_EQ(Resources::LoadTexture(missing), nullptr) << missing;
+    }
+    EXPECT_GE(Resources::UnloadUnusedAssets(), 1u) << "the lookup does not hold what it loaded";
+    Texture2D* again = Resources::LoadTexture("ui/frame");
+    ASSERT_NE(again, nullptr) << "decoded again once the first is gone";
+    EXPECT_EQ(again->width(), 2);
+    Platform::Reset();
+}
+
+TEST_F(EngineTest, GuiButtonsKeepTheStyleTheyWereDrawnWith) {
+    Texture2D* background = ObjectStore::Create<Texture2D>(4, 4);
+    const GuiStyle style{background, TextAnchor::MiddleCenter};
+    Gui::AddHandler([&] {
+        Gui::Button(Rect(0, 0, 10, 10), "styled", &style);
+        Gui::Button(Rect(0, 20, 10, 10), "plain");
+    });
+    engine->Step(0.016f);
+    ASSERT_EQ(Gui::LastPass().size(), 2u);
+    EXPECT_EQ(Gui::LastPass()[0].style.background.get(), background);
+    EXPECT_EQ(Gui::LastPass()[0].style.alignment, TextAnchor::MiddleCenter);
+    EXPECT_FALSE(Gui::LastPass()[1].style.background);
+    EXPECT_EQ(Gui::LastPass()[1].style.alignment, TextAnchor::UpperLeft);
 }
 
 } // namespace

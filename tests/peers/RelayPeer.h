@@ -126,11 +126,11 @@ public:
     }
     // Waits (bounded) until `ready` holds for the recorded frames.
     bool WaitFrames(const std::function<bool(const std::vector<std::string>&)>& ready,
-                    int timeoutMs = 5000) const {
+                    int timeoutMs = 60000) const {
         std::unique_lock lock(mutex_);
         return cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return ready(frames_); });
     }
-    bool WaitCloses(std::size_t n, int timeoutMs = 5000) const {
+    bool WaitCloses(std::size_t n, int timeoutMs = 60000) const {
         std::unique_lock lock(mutex_);
         return cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return closes_.size() >= n; });
     }

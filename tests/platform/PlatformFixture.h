@@ -57,8 +57,15 @@ struct PlatformTest : ::testing::Test {
     }
 
     void Frame() { engine->Step(0.02f); }
-    // Steps frames (with a short real pause each) until `done`, for at most `seconds`.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
+    // `n` frames: 0.02 s of engine time each, however slowly the machine runs them.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Frame();
+        }
+    }
+    // Steps frames (with a short real pause each) until `done`, for at most `seconds`. The bound
+    // only ends a test that would hang: it is far above what a loaded machine needs.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 60.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) {

@@ -4,7 +4,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ObjectStore.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/Texture2D.h"
 #include "platform/remotedebug/VemoRemoteDebugInstall.h"
 #include "platform/remotedebug/VemoRemoteDebuger.h"
 
@@ -37,10 +39,9 @@ struct ConsoleTest : PlatformTest {
         PlatformTest::TearDown();
     }
 
-    void StartConsole(
-        const std::string& id = "m1",
-        VemoRemoteDebuger::OnRunScript run =
-            VemoRemoteDebuger::OnRunScript::FromFunction([](const std::string& s) { return "ran:" + s; })) {
+    void StartConsole(const std::string& id = "m1",
+                      VemoRemoteDebuger::OnRunScript run = VemoRemoteDebuger::OnRunScript::FromFunction(
+                          [](const std::string& s) { return "ran:" + s; })) {
         VemoRemoteDebuger::Start(relay.host(), "/websocket", "/upload", id, std::move(run));
         ASSERT_TRUE(StepUntil([&] { return Contains(relay.Frames(), "C" + id); }));
         ASSERT_TRUE(StepUntil([] { return VemoRemoteDebuger::instance->relay().connected(); }));
@@ -68,17 +69,15 @@ struct ConsoleTest : PlatformTest {
         return out;
     }
     // Sends the command, then an echo, and returns the answers that came before the echo's.
-    std::vector<std::string> Exchange(const std::string& command, double seconds = 5.0) {
+    std::vector<std::string> Exchange(const std::string& command) {
         const std::size_t before = Answers().size();
         relay.Broadcast("m1", command);
         relay.Broadcast("m1", R"({"Command":"echo","token":"t0k"})");
-        EXPECT_TRUE(StepUntil(
-            [&] {
-                auto a = Answers();
-                return std::find(a.begin() + static_cast<long>(before), a.end(), R"({"Command":"echo"})") !=
-                       a.end();
-            },
-            seconds));
+        EXPECT_TRUE(StepUntil([&] {
+            auto a = Answers();
+            return std::find(a.begin() + static_cast<long>(before), a.end(), R"({"Command":"echo"})") !=
+                   a.end();
+        }));
         auto a = Answers();
         std::vector<std::string> got(a.begin() + static_cast<long>(before), a.end());
         got.erase(std::find(got.begin(), got.end(), R"({"Command":"echo"})"), got.end());
@@ -342,11 +341,11 @@ TEST_F(ConsoleTest, TheInstallerOpensTheConsoleThroughTheChooser) {
     EXPECT_EQ(installer->debugid, "dev7");
     ASSERT_TRUE(engine::Gui::ClickControl("内网"));
     ASSERT_TRUE(StepUntil([&] { return Contains(relay.Frames(), "Cdev7"); }));
-    StepFor(0.6);
+    Frames(40); // past the boot wait of 0.5 s
     EXPECT_FALSE(ended) << "the chooser is open: it waits for continue";
     ASSERT_TRUE(engine::Gui::ClickControl("continue"));
-    ASSERT_TRUE(StepUntil([&] { return ended; }, 3.0));
-    StepFor(0.05);
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    Frame(); // the installer's object goes at the end of a frame
     EXPECT_EQ(engine::GameObject::Find("remoteDebugInstaller"), nullptr);
     EXPECT_FALSE(VemoRemoteDebugInstall::instance);
 }
@@ -361,7 +360,39 @@ TEST_F(ConsoleTest, TheInstallerEndsWhenTheChooserIsNotOpenInTime) {
     engine::Input::PressKey(engine::KeyCode::PageUp);
     Frame();
     EXPECT_EQ(VemoRemoteDebugInstall::instance->state, 1) << "Page Up on a desktop";
-    ASSERT_TRUE(StepUntil([&] { return ended; }, 2.0));
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+}
+
+TEST_F(ConsoleTest, TheInstallersButtonsDrawTheResourceBackgroundWhenThePlayerHasIt) {
+    engine::Platform::Settings().platform = engine::RuntimePlatform::Android; // the corner buttons
+    engine::Screen::SetResolution(800, 480);
+    const fs::path resources = fs::path(engine::Application::dataPath()) / "Resources";
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "with the texture" : "without it");
+        if (present) {
+            fs::create_directories(resources);
+            engine::Texture2D* source = engine::ObjectStore::Create<engine::Texture2D>(2, 2);
+            const auto png = source->EncodeToPNG();
+            std::ofstream(resources / "vemoremotedebugnothing.png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        engine::RoutineScheduler::Start(nullptr, VemoRemoteDebugInstall::Install("in", "out", 0.1f, nullptr));
+        Frame();
+        const auto& pass = engine::Gui::LastPass();
+        ASSERT_EQ(pass.size(), 2u) << "the two corner buttons";
+        for (const auto& button : pass) {
+            if (present) {
+                ASSERT_TRUE(button.style.background);
+                EXPECT_EQ(button.style.background->name(), "vemoremotedebugnothing");
+                EXPECT_EQ(button.style.background->width(), 2);
+                EXPECT_EQ(button.style.alignment, engine::TextAnchor::MiddleCenter);
+            } else {
+                EXPECT_FALSE(button.style.background);
+            }
+        }
+        ASSERT_TRUE(StepUntil([] { return !VemoRemoteDebugInstall::instance; }));
+        Frame();
+    }
 }
 
 TEST_F(ConsoleTest, ASecureHostNeverFallsBackToPlainText) {

@@ -1,6 +1,11 @@
 #pragma once
-// Asset housekeeping for the whole engine.
+// Asset housekeeping for the whole engine, and the player's built-in resources: assets that ship
+// inside the player, looked up by name. On a desktop they are files under <dataPath>/Resources;
+// a texture named "ui/frame" is "ui/frame.png" (or ".jpg") there.
+#include "engine/render/Texture2D.h"
+
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +15,12 @@ public:
     // ObjectStore::DestroyUnreferencedAssets). Loaded bundles stay until they are unloaded.
     // Returns how many assets went.
     static std::size_t UnloadUnusedAssets();
+
+    // The texture of that name, decoded on first use and owned by the object store; the same
+    // object while it lives (the lookup itself does not hold it, so UnloadUnusedAssets can take
+    // a texture nothing else holds). Null when the player holds no such texture (or its file is
+    // not an image we decode).
+    static Texture2D* LoadTexture(std::string_view name);
 };
 
 } // namespace engine

@@ -46,10 +46,10 @@ bool TakeClick(const Rect& rect) {
 
 } // namespace
 
-bool Gui::Button(const Rect& rect, std::string_view text, const GuiStyle* /*style*/) {
+bool Gui::Button(const Rect& rect, std::string_view text, const GuiStyle* style) {
     auto& s = State();
     ++s.controlIndex;
-    s.drawing.push_back({Control::Kind::Button, rect, std::string(text)});
+    s.drawing.push_back({Control::Kind::Button, rect, std::string(text), style ? *style : GuiStyle{}});
     return TakeClick(rect);
 }
 
@@ -72,16 +72,16 @@ std::string Gui::TextField(const Rect& rect, const std::string& text) {
         }
         s.text.clear();
     }
-    s.drawing.push_back({Control::Kind::TextField, rect, result});
+    s.drawing.push_back({Control::Kind::TextField, rect, result, {}});
     return result;
 }
 
 void Gui::Box(const Rect& rect, std::string_view text) {
-    State().drawing.push_back({Control::Kind::Box, rect, std::string(text)});
+    State().drawing.push_back({Control::Kind::Box, rect, std::string(text), {}});
 }
 
 void Gui::Label(const Rect& rect, std::string_view text) {
-    State().drawing.push_back({Control::Kind::Label, rect, std::string(text)});
+    State().drawing.push_back({Control::Kind::Label, rect, std::string(text), {}});
 }
 
 int Gui::AddHandler(std::function<void()> handler) {

@@ -7,7 +7,9 @@
 // fed with Click (a press and release at a point) and TypeText (typed into the text field that
 // was clicked last; "\b" deletes a character). The controls of the last pass can be read back,
 // so a test, or the desktop player's window, can find a control and press it.
+#include "engine/Object.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Texture2D.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +21,7 @@ namespace engine {
 enum class TextAnchor { UpperLeft, MiddleCenter };
 
 struct GuiStyle {
-    std::string backgroundTexture; // the name of the background texture, empty for none
+    Ref<Texture2D> background; // drawn behind the control; none for a plain control
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
@@ -29,6 +31,7 @@ public:
         enum class Kind { Button, TextField, Box, Label } kind;
         Rect rect;
         std::string text;
+        GuiStyle style; // the style a button was drawn with
     };
 
     // Inside a handler only.

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 constexpr std::size_t kKeptExceptions = 100;
@@ -50,7 +51,10 @@ engine::Routine VemoRemoteDebugInstall::CoWait(std::string host_in, std::string 
     hostin = std::move(host_in);
     hostout = std::move(host_out);
     scriptDelegate = std::move(runScriptDelegate);
-    buttonStyle.alignment = engine::TextAnchor::MiddleCenter;
+    if (engine::Texture2D* background = engine::Resources::LoadTexture(BackgroundTexture)) {
+        buttonStyle.background = background;
+        buttonStyle.alignment = engine::TextAnchor::MiddleCenter;
+    }
     co_await engine::WaitForSeconds{bootWaitTime};
     if (state != 2) {
         co_return;

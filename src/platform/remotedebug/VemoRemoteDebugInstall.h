@@ -6,7 +6,9 @@
 // (each one eighth of the screen) shows a "**" button at the top-right; elsewhere Page Up does.
 // "**" opens the chooser: a text field with the meeting id ("unknow") and the buttons "内网"
 // (the inner host), "外网" (the outer host) and "continue". Install waits `bootWaitTime`
-// seconds; when the chooser is open by then it waits for "continue", else it ends.
+// seconds; when the chooser is open by then it waits for "continue", else it ends. When the
+// player's resources hold the texture "vemoremotedebugnothing", the buttons draw it as their
+// background, with centred text.
 //
 // It also collects exception texts from the log into VemoRemoteDebuger::AllExceptions for the
 // rest of the run (at most 101 kept, the oldest dropped first).
