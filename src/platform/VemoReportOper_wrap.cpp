@@ -1,7 +1,7 @@
 // Zor.VemoReportOper for the scripts. The field map reads as a new table of name -> text or
 // number; assigning a table replaces the whole map (text and number values only; more fields than
-// the form holds are refused with an error line, as SetFunnelPostData refuses them). The report
-// routine started from a script runs on the component it is called on.
+// the form holds are refused with an error line, as SetFunnelPostData refuses them). Every
+// operation is static; without a component only ReportFunnelData does anything (its SDK submit).
 #include "bindings/Wrap.h"
 #include "bindings/binder/Wraps.h"
 #include "engine/Log.h"
@@ -25,8 +25,11 @@ void SetFunnelNumber(const std::string& key, int value) {
     Oper::SetFunnelPostData(key, value);
 }
 
-void DoReportFunnelData(Oper& self, int eventID, const std::string& other1, const std::string& other2) {
-    self.StartCoroutine(self.DoReportFunnelData(eventID, other1, other2));
+// Runs the report routine on the component, when there is one.
+void DoReportFunnelData(int eventID, const std::string& other1, const std::string& other2) {
+    if (Oper* self = Oper::Instance.get()) {
+        self->StartCoroutine(self->DoReportFunnelData(eventID, other1, other2));
+    }
 }
 
 int GetFunnelPostDatas(lua_State* L) {

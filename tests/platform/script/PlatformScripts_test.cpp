@@ -1,6 +1,7 @@
 // The platform services from scripts, on a state made as the host makes it (the registration tree,
 // the callback factory, start): the SDK bridge's inbound handler set by a script, one call through
 // each other registration, the web page panel's callback and the console started by a script.
+#include "HttpPeer.h"
 #include "PlatformFixture.h"
 #include "RecordingCrashAgent.h"
 #include "RecordingJavaRuntime.h"
@@ -29,6 +30,7 @@ struct PlatformScriptTest : PlatformTest {
     std::shared_ptr<zortest::RecordingJavaRuntime> java = std::make_shared<zortest::RecordingJavaRuntime>(
         std::set<std::string>{VEMO::SDKAdapter::JAVA_BRIDGE_CLASS});
     std::shared_ptr<zortest::RecordingCrashAgent> agent = std::make_shared<zortest::RecordingCrashAgent>();
+    std::optional<zortest::HttpPeer> reportServer;
     std::unique_ptr<script::LuaState> state;
     VEMO::SDKAdapter* sdk = nullptr;
     engine::WebView* web = nullptr;
@@ -170,6 +172,18 @@ TEST_F(PlatformScriptTest, TheMembersKeepTheSchemesErrors) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr(c.error));
         }
     }
+}
+
+TEST_F(PlatformScriptTest, FunnelReportsAScriptStartsReachTheReportServer) {
+    // Outlives the engine, whose shut-down closes the kept-alive connections the server waits on.
+    zortest::HttpPeer& server = reportServer.emplace();
+    WriteConfig("ReportUrl = " + server.url() + "\n");
+    Eval("Zor.VemoReportOper.LauncherReportOper()");
+    ASSERT_TRUE(StepUntil([&] { return server.CountOf("/report_client.php") == 2; }));
+    Eval("Zor.VemoReportOper.DoReportFunnelData(203, 'x', '')");
+    ASSERT_TRUE(StepUntil([&] { return server.CountOf("/report_client.php") == 3; }));
+    EXPECT_THAT(server.LastBody(), ::testing::HasSubstr("&event=203&"));
+    EXPECT_THAT(server.LastBody(), ::testing::HasSubstr("&other_1=x&"));
 }
 
 TEST_F(PlatformScriptTest, ThePanelCallsTheScriptOncePerUrlChange) {
