@@ -1,6 +1,10 @@
 #include "net/NetService.h"
 
+#include "core/config/AppConfigKey.h"
+#include "core/util/Utility.h"
 #include "engine/Log.h"
+
+#include <filesystem>
 
 namespace Zor {
 
@@ -22,8 +26,26 @@ NetService::~NetService() {
 }
 
 NetService& NetService::Shared() {
-    static NetService service;
+    static NetService& service = []() -> NetService& {
+        static NetService made;
+        const std::string caFile = ConfiguredTrustedCaFile();
+        if (!caFile.empty()) {
+            engine::Log::Info("NetService:Trusted Ca File = {0}", caFile);
+        }
+        made.SetTrustedCaFile(caFile);
+        return made;
+    }();
     return service;
+}
+
+std::string NetService::ConfiguredTrustedCaFile() {
+    const std::filesystem::path caFile = Utility::ReadAppConfig(AppConfigKey::TrustedCaFile, "");
+    if (caFile.empty() || caFile.is_absolute()) {
+        return caFile.string();
+    }
+    return (std::filesystem::path(Utility::GetAppConfigPath()).parent_path() / caFile)
+        .lexically_normal()
+        .string();
 }
 
 void NetService::Pump() {

@@ -7,6 +7,7 @@
 //   (main) thread and never blocks, so WebSocket events arrive there, once per frame.
 // - The TLS client context holds the trust store for secure WebSockets: the system's store by
 //   default, or the certificates of one CA file (SetTrustedCaFile). Verification is always on.
+//   The host's service takes the CA file from the config.ini setting "TrustedCaFile".
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -25,8 +26,11 @@ public:
     NetService(const NetService&) = delete;
     NetService& operator=(const NetService&) = delete;
 
-    // The one service of the running host.
+    // The one service of the running host, made on first use with the configured trust store.
     static NetService& Shared();
+    // The CA file named by the "TrustedCaFile" setting of config.ini, a relative path taken from
+    // the folder of config.ini; "" (the system's store) when the setting is absent or empty.
+    static std::string ConfiguredTrustedCaFile();
 
     boost::asio::io_context& Workers() { return workers_; }
     boost::asio::io_context& MainThread() { return main_; }

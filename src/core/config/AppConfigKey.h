@@ -25,6 +25,9 @@ struct AppConfigKey {
     static constexpr std::string_view UseRegengxin = "UseRegengxin";
     static constexpr std::string_view UseMiniGame = "UseMiniGame";
     static constexpr std::string_view ConfuseKey = "ConfuseKey";
+    // The host's own: the CA certificates (PEM) that secure WebSockets trust instead of the
+    // system's store; a relative path is taken from the folder of config.ini.
+    static constexpr std::string_view TrustedCaFile = "TrustedCaFile";
 
     // Default of "ReportUrl" where a reader has none of its own: the report server of the game.
     static constexpr std::string_view DefaultReportUrl = "https://report.zor-game.invalid/";
