@@ -3,7 +3,7 @@
 #include "core/package/FilePackage.h"
 #include "core/package/PackageWriter.h"
 #include "core/util/Utility.h"
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 #include <algorithm>
 #include <filesystem>

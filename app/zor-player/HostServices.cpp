@@ -1,16 +1,17 @@
 #include "HostServices.h"
 
+#include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
-#include "bindings/binder/LuaBinder.h"
 #include "core/app/AppRootServices.h"
-#include "core/components/FPS.h"
-#include "core/components/HttpGetRequest.h"
-#include "core/components/I18N.h"
-#include "core/components/ShortCutManager.h"
-#include "core/components/WindowsScript.h"
+#include "core/components/CoreComponents.h"
 #include "core/script/LuaScriptManager.h"
-#include "engine/TypeRegistry.h"
-#include "net/ConnectionManager.h"
+#include "engine/gui/GuiComponents.h"
+#include "engine/platform/PlatformComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/skeleton/SkeletonComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/web/WebComponents.h"
+#include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceComponents.h"
@@ -20,22 +21,23 @@ namespace zorplayer {
 
 namespace {
 
-// The host components that scripts add to objects by type name (GameObject:AddComponent) and
-// that object templates may name.
-void RegisterAddableComponents() {
-    engine::TypeRegistry::Register<Zor::ConnectionManager>();
-    engine::TypeRegistry::Register<Zor::HttpGetRequest>();
-    engine::TypeRegistry::Register<Zor::I18N>();
-    engine::TypeRegistry::Register<Zor::ShortCutManager>();
-    engine::TypeRegistry::Register<Zor::WindowsScript>();
-    engine::TypeRegistry::Register<Zor::FPS>();
+// Each layer's addable components and frame services, lowest layer first (docs/host.md).
+void RegisterLayers() {
+    engine::RegisterPlatformComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterSkeletonComponents();
+    engine::RegisterGuiComponents();
+    engine::RegisterWebComponents();
+    engine::RegisterUiComponents();
+    Zor::RegisterCoreComponents();
     Zor::RegisterResourceComponents();
+    Zor::RegisterNetComponents();
 }
 
 } // namespace
 
 void InstallHostServices() {
-    RegisterAddableComponents();
+    RegisterLayers();
     Zor::LuaScriptManager::SetRegisterStep([](script::LuaState& state) {
         Zor::LuaBinder::Bind(state);
         Zor::DelegateFactory::Init();

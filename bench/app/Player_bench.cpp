@@ -5,10 +5,10 @@
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 

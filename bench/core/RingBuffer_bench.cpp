@@ -1,5 +1,5 @@
 // Hand-over throughput of RingBuffer between a producer thread and the benchmark (consumer) thread.
-#include "core/base/RingBuffer.h"
+#include "base/RingBuffer.h"
 
 #include <benchmark/benchmark.h>
 

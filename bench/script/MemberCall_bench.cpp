@@ -4,9 +4,9 @@
 // way, obj:Add(i), so the difference is the scheme's own cost. Target: at most 1.25 times the bare
 // call.
 #include "bindings/Wrap.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 #include "script/EngineObjects.h"
 #include "script/LuaCall.h"
 #include "script/LuaState.h"

@@ -2,11 +2,11 @@
 // The callback types of the table as C++ types: Zor::Callbacks::<CppName> (a script::Callback) with
 // its tag Zor::Callbacks::<CppName>_Tag (signature, type key, script name, registry position).
 #include "bindings/CallbackTable.h"
-#include "core/base/LuaByteBuffer.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "base/LuaByteBuffer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "script/Callback.h"

@@ -1,6 +1,6 @@
 #include "bindings/DelegateFactory.h"
 
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 #include "script/LuaException.h"
 
 #include <unordered_map>

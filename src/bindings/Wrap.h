@@ -23,7 +23,7 @@
 //   Callback-typed variables: see ReleaseReplaced.
 // - Every failure becomes a Lua error in the calling script (script::Guard).
 #include "bindings/CallbackConstructor.h"
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 #include "script/ByteBuffer.h"
 #include "script/Callback.h"
 #include "script/EngineObjects.h"

@@ -15,7 +15,7 @@
 // reading while the inbound ring is full and resumes when the main thread has made room.
 #include "net/NetworkMessage.h"
 
-#include "core/base/RingBuffer.h"
+#include "base/RingBuffer.h"
 
 #include <atomic>
 #include <memory>

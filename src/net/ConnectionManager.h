@@ -8,7 +8,7 @@
 // component is destroyed it closes every connection and releases the callbacks' script functions.
 // Everything runs on the main thread. Its script registration is ConnectionManager_wrap.cpp.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "net/ByteBuffer.h"
 #include "net/Connection.h"
 #include "net/NetService.h"

@@ -4,8 +4,8 @@
 // id, command, body); with three arguments the packet send is tried first, so a numeric id never
 // reads as a method name.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
-#include "engine/GameObject.h"
+#include "bindings/Wraps.h"
+#include "engine/core/GameObject.h"
 #include "net/ConnectionManager.h"
 
 #include <cmath>

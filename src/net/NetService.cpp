@@ -2,7 +2,7 @@
 
 #include "core/config/AppConfigKey.h"
 #include "core/util/Utility.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <filesystem>
 

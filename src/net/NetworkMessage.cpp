@@ -1,6 +1,6 @@
 #include "net/NetworkMessage.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "net/Protocol.h"
 
 #include <algorithm>

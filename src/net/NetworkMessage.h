@@ -9,7 +9,7 @@
 //         15  body    len - 15 bytes
 //
 // Records are reused: decoding keeps the body array when it is large enough.
-#include "core/base/LuaByteBuffer.h"
+#include "base/LuaByteBuffer.h"
 
 #include <cstdint>
 #include <span>

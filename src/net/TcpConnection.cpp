@@ -1,6 +1,6 @@
 #include "net/TcpConnection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>

@@ -1,6 +1,6 @@
 #include "net/WebsocketConnection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "net/Protocol.h"
 
 namespace Zor {

@@ -1,7 +1,7 @@
 #include "platform/BrowserMessager.h"
 
 #include "core/util/Utility.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Zor {
 

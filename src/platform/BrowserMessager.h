@@ -8,8 +8,8 @@
 // becomes the start URL; later ones load at once (subscribing first when no set-up ran). The subscription
 // ends when the panel goes.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/platform/WebView.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Zor.BrowserMessager for the scripts, with its Zor.BrowserMessager.OnUrlChangeCallback.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "platform/BrowserMessager.h"
 
 namespace Zor {

@@ -2,7 +2,7 @@
 
 #include "core/config/AppConfigKey.h"
 #include "core/util/Utility.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/platform/CrashReportAgent.h"
 #include "engine/platform/SystemInfo.h"
 

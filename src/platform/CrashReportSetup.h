@@ -1,7 +1,7 @@
 #pragma once
 // Configures the crash-report agent when the host launches, adds the device details to every
 // report, and lets the scripts set the user id and report script errors.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 // Zor.CrashReportSetup for the scripts: the user id and handled script errors for the agent.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "platform/CrashReportSetup.h"
 
 namespace Zor {

@@ -10,8 +10,8 @@
 // Inbound texts can carry login tokens or order data, so the log shows only their length and
 // kind, never their contents.
 #include "bindings/Callbacks.h"
-#include "core/base/RingBuffer.h"
-#include "engine/Component.h"
+#include "base/RingBuffer.h"
+#include "engine/core/Component.h"
 #include "engine/platform/JavaRuntime.h"
 #include "platform/SDKJsonData.h"
 

@@ -1,7 +1,7 @@
 // VEMO.SDKAdapter for the scripts: the commands out, the share texts and the inbound handler
 // (VEMO.OnSDKCallback is made by the registration tree).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "platform/SDKAdapter.h"
 
 namespace Zor {

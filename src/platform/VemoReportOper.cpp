@@ -3,7 +3,7 @@
 #include "core/config/AppConfigKey.h"
 #include "core/config/SimpleConfig.h"
 #include "core/util/Utility.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/web/WebRequest.h"
 #include "platform/ReportType.h"

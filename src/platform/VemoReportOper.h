@@ -8,8 +8,8 @@
 // in the preferences holds "succ" once the server has accepted the event; a report whose marker
 // is set, or whose post is still in flight, posts nothing. A failed post is logged and left
 // unmarked, so a later report of the same event posts again.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 #include <array>
 #include <map>

@@ -3,8 +3,8 @@
 // the form holds are refused with an error line, as SetFunnelPostData refuses them). Every
 // operation is static; without a component only ReportFunnelData does anything (its SDK submit).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
-#include "engine/Log.h"
+#include "bindings/Wraps.h"
+#include "engine/core/Log.h"
 #include "platform/VemoReportOper.h"
 
 #include <lua.hpp>

@@ -3,7 +3,7 @@
 #include "core/config/AppConfigKey.h"
 #include "core/config/AppConst.h"
 #include "core/util/Utility.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"
 #include "resources/BundleName.h"
 #include "resources/ResourceFileDownloadManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One loaded or loading bundle, shared by every holder (refCount). Done when it has its bundle or
 // its error text.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/web/WebRequest.h"
 #include "resources/ResourceFileInfo.h"

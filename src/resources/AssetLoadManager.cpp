@@ -1,6 +1,6 @@
 #include "resources/AssetLoadManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Zor {
 

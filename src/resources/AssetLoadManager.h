@@ -4,7 +4,7 @@
 //
 // The id is split at the first "@": the asset name as it is, the bundle name lower-cased (ASCII);
 // text after a second "@" is ignored; an id without "@" names the empty bundle, which never exists.
-#include "engine/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/AssetLoadTask.h"
 

@@ -1,8 +1,8 @@
 #include "resources/AsyncImage.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace Zor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows an atlas image by image id in the UI image beside it, through AsyncImageLoadManager. Holds
 // at most one reference at a time (while `_loaded`); a new request cancels a pending one.
-#include "engine/Component.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/SerializedFields.h"
 #include "engine/ui/Image.h"
 #include "resources/AsyncImageLoadManager.h"
 

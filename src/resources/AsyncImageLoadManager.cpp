@@ -1,7 +1,7 @@
 #include "resources/AsyncImageLoadManager.h"
 
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteAtlas.h"
 

@@ -9,9 +9,9 @@
 // asset pn of the bundle p1/.../pn. An id with neither "@" nor "/" names no atlas: it is refused
 // with a log line and answered with a null sprite.
 #include "bindings/Callbacks.h"
-#include "core/base/CachedAllocator.h"
-#include "core/base/QuickList.h"
-#include "engine/Component.h"
+#include "base/CachedAllocator.h"
+#include "base/QuickList.h"
+#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "resources/AssetLoadManager.h"

@@ -1,6 +1,6 @@
 // Zor.AsyncImageLoadManager for the scripts (Zor.AsyncImageLoadCallback is made by the tree).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/AsyncImageLoadManager.h"
 
 namespace Zor {

@@ -1,8 +1,8 @@
 #pragma once
 // Shows an atlas image by image id in the world sprite renderer beside it. Holds a reference
 // exactly while `_image` is set; Unload does not clear the renderer's sprite.
-#include "engine/Component.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/SerializedFields.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "resources/AsyncImageLoadManager.h"

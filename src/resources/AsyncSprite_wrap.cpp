@@ -1,6 +1,6 @@
 // Zor.AsyncSprite for the scripts: writing `_color` only stores the colour, `color` applies it.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/AsyncSprite.h"
 
 namespace Zor {

@@ -1,6 +1,6 @@
 #include "resources/ObjectLoadManager.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/assets/ObjectTemplate.h"
 
 namespace Zor {

@@ -8,10 +8,10 @@
 // Unload moves that reference into the pool with the instance or releases it with the instance.
 // A pooled instance destroyed from outside gives its reference back when it is found dead.
 #include "bindings/Callbacks.h"
-#include "core/base/CachedAllocator.h"
-#include "core/base/QuickList.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "base/CachedAllocator.h"
+#include "base/QuickList.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "resources/AssetLoadManager.h"
 #include "script/LuaValue.h"
 

@@ -1,6 +1,6 @@
 // Zor.ObjectLoadManager for the scripts (Zor.ObjectLoadCallback is made by the registration tree).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/ObjectLoadManager.h"
 
 namespace Zor {

@@ -1,6 +1,6 @@
 #include "resources/ResourceComponents.h"
 
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/SerializedFields.h"
 #include "resources/AsyncImage.h"
 #include "resources/AsyncImageLoadManager.h"
 #include "resources/AsyncSprite.h"

@@ -1,9 +1,9 @@
 #include "resources/ResourceFileDownloadManager.h"
 
-#include "core/base/RingBuffer.h"
+#include "base/RingBuffer.h"
 #include "core/util/Crc32Mpeg2.h"
 #include "core/util/Utility.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/web/WebRequestSystem.h"
 #include "resources/SafeRelativePath.h"
 

@@ -14,7 +14,7 @@
 // segment is refused (DownloadFailed), never written outside the save folder. A failed file is
 // retried after a growing pause, and after `maxAttempts` failures it is DownloadFailed, so the
 // bundle that waits for it fails instead of waiting for ever. Destroy aborts transfers in flight.
-#include "core/base/RingBuffer.h"
+#include "base/RingBuffer.h"
 #include "resources/ResourceFileList.h"
 
 #include <atomic>

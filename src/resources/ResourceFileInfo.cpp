@@ -1,6 +1,6 @@
 #include "resources/ResourceFileInfo.h"
 
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 namespace Zor {
 

@@ -1,7 +1,7 @@
 #include "resources/ResourceFileList.h"
 
 #include "core/util/Utility.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <charconv>
 #include <filesystem>

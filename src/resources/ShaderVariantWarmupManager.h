@@ -1,8 +1,8 @@
 #pragma once
 // Loads a shader variant collection by asset id and warms it up ahead of use, holding the asset's
 // reference while the component lives. A second Warmup gives the first id's reference back.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Zor.ShaderVariantWarmupManager for the scripts.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/ShaderVariantWarmupManager.h"
 
 namespace Zor {

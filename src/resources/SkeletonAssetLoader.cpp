@@ -1,9 +1,9 @@
 #include "resources/SkeletonAssetLoader.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "resources/ObjectLoadManager.h"
 
 namespace Zor {

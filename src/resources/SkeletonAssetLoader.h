@@ -2,8 +2,8 @@
 // Shows a 2D skeletal animation in the UI: instances its object template by asset id through
 // ObjectLoadManager, plays the named animation on track 0, and scales the instance by scaleScale.
 // A new asset id hands the old instance back to the pool; disabling or destroying releases it.
-#include "engine/Component.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/SerializedFields.h"
 #include "engine/math/Vector2.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 

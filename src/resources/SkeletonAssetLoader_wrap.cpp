@@ -1,6 +1,6 @@
 // Zor.SkeletonAssetLoader for the scripts.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/SkeletonAssetLoader.h"
 
 namespace Zor {

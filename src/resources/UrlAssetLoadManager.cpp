@@ -1,6 +1,6 @@
 #include "resources/UrlAssetLoadManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"
 #include "engine/web/DownloadHandlerAudioClip.h"
 #include "engine/web/DownloadHandlerTexture.h"

@@ -7,7 +7,7 @@
 // Each request has a time-out (requestTimeoutSeconds), so a stalled server cannot block every
 // later download; it reaches the callback as a network error like any other failure.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/web/WebRequest.h"
 
 #include <deque>

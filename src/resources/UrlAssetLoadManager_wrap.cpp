@@ -1,7 +1,7 @@
 // Zor.UrlAssetLoadManager for the scripts (Zor.UrlAssetLoadManager.UrlAssetLoadCallback is made by
 // the registration tree). The asset type is passed as its number: 0 bundle, 1 sound, 2 texture.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "resources/UrlAssetLoadManager.h"
 
 namespace Zor {

@@ -1,6 +1,6 @@
 #include "resources/UrlImage.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/assets/BuiltinTextures.h"
 #include "engine/web/DownloadHandlerTexture.h"
 #include "resources/UrlAssetLoadManager.h"

@@ -2,8 +2,8 @@
 // Shows a picture downloaded from a URL in the raw image beside it, through UrlAssetLoadManager.
 // An answer for an older url is ignored (and its texture destroyed); a texture replaced by a later
 // download is destroyed then, not only when the component goes.
-#include "engine/Component.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/SerializedFields.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/web/WebRequest.h"

@@ -3,7 +3,7 @@
 // (embedded zeros too), Length being its size. A buffer returned by a host member reaches the
 // scripts as its whole array; one passed to a script callback as exactly Length bytes
 // (PushByteBufferLength).
-#include "core/base/LuaByteBuffer.h"
+#include "base/LuaByteBuffer.h"
 #include "script/Stack.h"
 
 #include <lua.hpp>

@@ -13,7 +13,7 @@
 // the entries in order and returns the last result; an exception stops the rest. Calling none
 // does nothing and returns the result type's default. + appends, - removes (the ordinary chain
 // removal; RemoveCallback is the bridge-aware one that scripts' - uses).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "script/CallbackBase.h"
 #include "script/LuaState.h"
 #include "script/Objects.h"

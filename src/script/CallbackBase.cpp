@@ -6,7 +6,7 @@
 #include "script/LuaState.h"
 #include "script/Objects.h"
 
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 namespace script {
 

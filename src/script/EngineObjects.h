@@ -4,7 +4,7 @@
 // The userdata keeps the object's life record, never the object: once the object is destroyed the
 // userdata reads as nil (as an argument, as an instance and under ==). Pushes give the object's
 // run-time class, or its nearest registered base, and one userdata per live object.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "script/HostBox.h"
 #include "script/Stack.h"
 

@@ -1,6 +1,6 @@
 #include "script/LuaState.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "script/BaseScript.h"
 #include "script/CallbackBase.h"
 #include "script/EngineObjects.h"

@@ -4,8 +4,8 @@
 #include "core/components/FPS.h"
 #include "core/components/ShortCutManager.h"
 #include "core/components/WindowsScript.h"
-#include "core/host/AppRootTest.h"
-#include "engine/Input.h"
+#include "support/AppRootTest.h"
+#include "engine/core/Input.h"
 #include "net/ConnectionManager.h"
 #include "script/EngineObjects.h"
 

@@ -1,6 +1,6 @@
 #include "BindingFixture.h"
 
-#include "LuaCases.h"
+#include "support/LuaCases.h"
 
 #include "bindings/CallbackConstructor.h"
 #include "bindings/Wrap.h"

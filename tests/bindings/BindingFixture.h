@@ -3,9 +3,9 @@
 // callback constructors of the table, and a runner for the Lua test files under lua/.
 #include "TestClasses.h"
 #include "bindings/DelegateFactory.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 #include "script/LuaState.h"
 #include "script/LuaValue.h"
 #include "script/Registrar.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Host classes that exist only for the binding tests, registered in module Zor like real ones.
 #include "bindings/Callbacks.h"
-#include "core/base/LuaByteBuffer.h"
-#include "engine/Component.h"
+#include "base/LuaByteBuffer.h"
+#include "engine/core/Component.h"
 #include "script/LuaValue.h"
 
 #include <memory>

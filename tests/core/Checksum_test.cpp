@@ -1,4 +1,4 @@
-#include "CoreTest.h"
+#include "support/CoreTest.h"
 #include "core/util/Crc32Mpeg2.h"
 
 #include <random>

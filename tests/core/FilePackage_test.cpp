@@ -1,4 +1,4 @@
-#include "CoreTest.h"
+#include "support/CoreTest.h"
 #include "core/package/FilePackageUtil.h"
 
 #include <unistd.h>

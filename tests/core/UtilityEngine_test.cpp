@@ -1,11 +1,12 @@
 // Utility's scene helpers against real engine objects: layers, render order, hierarchy lookups,
 // bone dictionaries, skinned-mesh swaps, sprite UVs and the Android store page.
-#include "CoreTest.h"
-#include "RecordingJavaRuntime.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectStore.h"
-#include "engine/render/Canvas.h"
+#include "support/EngineLayers.h"
+#include "support/CoreTest.h"
+#include "support/RecordingJavaRuntime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -26,6 +27,7 @@ struct UtilityEngineTest : coretest::CoreTest {
     std::unique_ptr<Engine> engine;
     void SetUp() override {
         CoreTest::SetUp();
+        enginetest::RegisterEngineLayers();
         engine = std::make_unique<Engine>();
     }
     void TearDown() override {

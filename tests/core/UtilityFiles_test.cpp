@@ -1,4 +1,4 @@
-#include "CoreTest.h"
+#include "support/CoreTest.h"
 #include "core/io/FileStream.h"
 #include "core/io/MemoryStream.h"
 

@@ -1,6 +1,6 @@
 // Utility.DisposeObjectAsLuaTable against a real script state.
 #include "core/util/Utility.h"
-#include "script/ScriptFixture.h"
+#include "support/ScriptFixture.h"
 
 namespace {
 using DisposeTableTest = scripttest::ScriptFixture;

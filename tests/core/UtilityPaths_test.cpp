@@ -1,5 +1,5 @@
-#include "CoreTest.h"
-#include "engine/Clipboard.h"
+#include "support/CoreTest.h"
+#include "engine/core/Clipboard.h"
 
 #include <regex>
 

@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
-#include "engine/ObjectStore.h"
+#include "support/EngineFixture.h"
+#include "engine/core/ObjectStore.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
-#include "engine/Input.h"
+#include "support/EngineFixture.h"
+#include "engine/core/Input.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
-#include "engine/ObjectStore.h"
-#include "engine/Time.h"
+#include "support/EngineFixture.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,8 +1,8 @@
 // The platform layers: Java runtime binding, native messages, device information, the desktop
 // crash-report agent, the web view, the immediate-mode GUI pass and the player's resources.
-#include "EngineFixture.h"
-#include "RecordingJavaRuntime.h"
-#include "engine/ObjectStore.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingJavaRuntime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/DesktopCrashReportAgent.h"

@@ -1,7 +1,7 @@
-#include "TestFolder.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "support/TestFolder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

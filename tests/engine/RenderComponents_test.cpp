@@ -1,9 +1,9 @@
 // Meshes, the mesh-bearing components and the component type registry.
 #include "RenderFixture.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectStore.h"
-#include "engine/TypeRegistry.h"
-#include "engine/render/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 // An engine test with the render model's process-wide tables back at their defaults.
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"

@@ -1,7 +1,7 @@
 // Texture2D pixels, PNG and JPEG decoding (images written here with libpng and libjpeg) and PNG
 // encoding.
 #include "RenderFixture.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Texture2D.h"
 
 #include <png.h>

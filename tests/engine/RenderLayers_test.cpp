@@ -1,7 +1,7 @@
 // Object layers, sorting layers and the sorting fields of renderers and canvases.
 #include "RenderFixture.h"
-#include "engine/GameObject.h"
-#include "engine/render/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Shaders by name, property ids, global properties, materials, property blocks and the material
 // slots of renderers.
 #include "RenderFixture.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"

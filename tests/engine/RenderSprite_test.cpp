@@ -1,6 +1,6 @@
 // Sprite texture coordinates and sprite atlases.
 #include "RenderFixture.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/SpriteAtlas.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // Render textures as float images and the temporary pool.
 #include "RenderFixture.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/RenderTexture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Unloading unused assets: what nothing holds goes, what something holds stays.
-#include "BundleBuilder.h"
-#include "EngineFixture.h"
-#include "engine/ObjectStore.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"

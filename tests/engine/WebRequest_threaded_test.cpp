@@ -1,8 +1,8 @@
 // Web requests against a real HTTP server on 127.0.0.1, driven by the engine's frame loop.
-#include "BundleBuilder.h"
-#include "EngineFixture.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 #include "HttpPeer.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/TextAsset.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"
 #include "engine/web/DownloadHandlerAudioClip.h"

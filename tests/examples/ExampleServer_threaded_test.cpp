@@ -3,7 +3,7 @@
 #include "DemoCommands.h"
 #include "ExampleServer.h"
 #include "demo.pb.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "net/ConnectionManager.h"
 #include "net/Xxtea.h"
 

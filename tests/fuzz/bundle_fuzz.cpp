@@ -1,6 +1,6 @@
 // The bundle reader: container, index and every asset's data, from untrusted bytes.
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/ObjectTemplate.h"
 

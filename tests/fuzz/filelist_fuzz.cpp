@@ -1,5 +1,5 @@
 // The resource file list parser and its round trip through the saved text.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "resources/ResourceFileList.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "LuaState.h"
-#include "engine/TestFolder.h"
+#include "support/LuaTestState.h"
+#include "support/TestFolder.h"
 
 TEST(NativeModules, EveryModuleIsRequirableAndTheStackIsEmpty) {
     lua_State* L = luaL_newstate();

@@ -1,4 +1,4 @@
-#include "LuaState.h"
+#include "support/LuaTestState.h"
 #include "game.pb.h"
 #include "legacy.pb.h"
 

@@ -2,7 +2,7 @@
 #include "TcpPeer.h"
 #include "net/ConnectionManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

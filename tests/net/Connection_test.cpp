@@ -1,7 +1,7 @@
 // The hand-over rules of the connection base, on a transport that the test drives itself.
 #include "net/Connection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

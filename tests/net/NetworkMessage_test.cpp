@@ -1,6 +1,6 @@
 #include "net/NetworkMessage.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

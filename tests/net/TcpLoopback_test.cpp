@@ -3,7 +3,7 @@
 #include "TcpPeer.h"
 #include "net/TcpConnection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "WssPeer.h"
 #include "core/config/AppConfigKey.h"
 #include "core/util/Utility.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/TestFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "support/TestFolder.h"
 #include "net/ConnectionManager.h"
 #include "net/WebsocketConnection.h"
 

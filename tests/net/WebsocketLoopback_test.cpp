@@ -3,10 +3,10 @@
 #include "FrameDrain.h"
 #include "TcpPeer.h"
 #include "WssPeer.h"
-#include "engine/TestFolder.h"
+#include "support/TestFolder.h"
 #include "net/WebsocketConnection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "PlatformFixture.h"
-#include "engine/GameObject.h"
+#include "support/PlatformFixture.h"
+#include "engine/core/GameObject.h"
 #include "platform/BrowserMessager.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "PlatformFixture.h"
-#include "RecordingCrashAgent.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingCrashAgent.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "platform/CrashReportSetup.h"
 
 #include <gmock/gmock.h>

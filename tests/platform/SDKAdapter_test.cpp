@@ -1,6 +1,6 @@
-#include "PlatformFixture.h"
-#include "RecordingJavaRuntime.h"
-#include "engine/GameObject.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingJavaRuntime.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/NativeMessageQueue.h"
 #include "platform/SDKAdapter.h"
 

@@ -1,7 +1,7 @@
 // Funnel reports against a real HTTP server on 127.0.0.1.
-#include "PlatformFixture.h"
-#include "RecordingJavaRuntime.h"
-#include "engine/GameObject.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingJavaRuntime.h"
+#include "engine/core/GameObject.h"
 #include "engine/web/WebRequestSystem.h"
 #include "platform/ReportType.h"
 #include "platform/SDKAdapter.h"

@@ -1,5 +1,5 @@
 #include "ResourcesFixture.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"

@@ -2,7 +2,7 @@
 // Zor.AsyncImageLoadManager and Zor.AsyncImage, and receives them through its callbacks in a later frame.
 #include "ResourcesFixture.h"
 #include "bindings/DelegateFactory.h"
-#include "bindings/binder/LuaBinder.h"
+#include "binder/LuaBinder.h"
 #include "engine/assets/ShaderVariantCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonGraphic.h"

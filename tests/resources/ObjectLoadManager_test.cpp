@@ -1,5 +1,5 @@
 #include "ResourcesFixture.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "resources/ObjectLoadManager.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The background downloader on its two real threads against a real HTTP server on 127.0.0.1.
 #include "HttpPeer.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "core/util/Utility.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "resources/ResourceFileDownloadManager.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "TestFolder.h"
-#include "engine/Log.h"
+#include "support/TestFolder.h"
+#include "engine/core/Log.h"
 #include "resources/ResourceFileList.h"
 #include "resources/SafeRelativePath.h"
 

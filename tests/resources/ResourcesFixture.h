@@ -1,8 +1,8 @@
 #pragma once
 // A fresh engine, platform folders, config.ini and loaders per test, with helpers that write real
 // bundle files (packaged and persistent) and the manifest bundle "Resource".
-#include "BundleBuilder.h"
-#include "EngineFixture.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 #include "core/util/Utility.h"
 #include "engine/assets/AssetBundle.h"
 #include "resources/AssetBundleLoadManager.h"

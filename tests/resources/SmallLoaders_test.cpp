@@ -1,6 +1,6 @@
 #include "ResourcesFixture.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/assets/ShaderVariantCollection.h"
 #include "engine/ui/RectTransform.h"
 #include "resources/DelayLoadTemplate.h"

@@ -1,6 +1,6 @@
 // URL downloads through the engine's web requests against a real HTTP server on 127.0.0.1.
-#include "BundleBuilder.h"
-#include "EngineFixture.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 #include "HttpPeer.h"
 #include "engine/assets/BuiltinTextures.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"

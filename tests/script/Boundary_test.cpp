@@ -1,7 +1,7 @@
 // Host errors become Lua errors in the calling script; Lua errors raised through host frames, and
 // through the C-built cjson module, unwind them with their destructors (the address sanitizer run
 // checks that nothing leaks).
-#include "ScriptFixture.h"
+#include "support/ScriptFixture.h"
 #include "script/Guard.h"
 #include "script/LuaException.h"
 

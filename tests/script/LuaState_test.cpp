@@ -1,4 +1,4 @@
-#include "ScriptFixture.h"
+#include "support/ScriptFixture.h"
 #include "script/LuaException.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Host values as userdata and the class tables, with members written by hand (the member scheme
 // of the bindings is tested on its own).
-#include "ScriptFixture.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectStore.h"
+#include "support/ScriptFixture.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "script/Registrar.h"

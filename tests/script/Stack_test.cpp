@@ -1,5 +1,5 @@
 // Conversions of arguments and results: integer ranges, strings, bytes, 64-bit values, value forms.
-#include "ScriptFixture.h"
+#include "support/ScriptFixture.h"
 #include "script/ByteBuffer.h"
 #include "script/Guard.h"
 #include "script/Int64.h"

@@ -1,9 +1,9 @@
 #include "bindings/Wrap.h"
 #include "bindings/engine/EngineWraps.h"
-#include "engine/Component.h"
-#include "engine/Format.h"
-#include "engine/GameObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <stdexcept>
 

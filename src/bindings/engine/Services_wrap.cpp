@@ -1,12 +1,12 @@
 // The engine's static services: time, application, screen, input, log and preferences.
 #include "bindings/Wrap.h"
 #include "bindings/engine/EngineWraps.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/KeyCode.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 
 namespace Zor {
 

@@ -1,6 +1,6 @@
 #include "bindings/Wrap.h"
 #include "bindings/engine/EngineWraps.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Zor {
 

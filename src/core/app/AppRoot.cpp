@@ -8,7 +8,7 @@
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Shader.h"
 #include "script/LuaCall.h"
 

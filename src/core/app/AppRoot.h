@@ -12,8 +12,8 @@
 // A script error inside a callback comes back as an exception from that step, and the rest of
 // the step is skipped (the engine logs it).
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 #include <cstdint>
 #include <string>

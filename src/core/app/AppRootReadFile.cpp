@@ -5,7 +5,7 @@
 #include "core/package/FilePackageManager.h"
 #include "core/script/LuaFileUtils.h"
 #include "core/util/Utility.h"
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // the class table by the registration tree). The shared read buffer stays with the host: a
 // script that replaced it would break every later script read.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/app/AppRoot.h"
 
 namespace Zor {

@@ -2,8 +2,8 @@
 
 #include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 
 #include <fmt/format.h>

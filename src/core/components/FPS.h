@@ -2,7 +2,7 @@
 // A debug overlay on the immediate-mode GUI pass: a box and eight lines with the frame rate and
 // the memory figures (process memory standing in for the engine's, the C heap for the managed
 // heap, none for the graphics driver, and the script heap).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 
 #include <string>

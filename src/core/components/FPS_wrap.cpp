@@ -1,6 +1,6 @@
 // Zor.FPS for the scripts: a component they add and remove; no members of its own.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/components/FPS.h"
 
 namespace Zor {

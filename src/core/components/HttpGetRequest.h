@@ -3,7 +3,7 @@
 // the callback in a later frame: (true, body) or (false, error text); a request that takes
 // longer than timeoutMilliseconds fails with the time-out's error text. Calls may overlap.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Zor.HttpGetRequest for the scripts (Zor.HttpGetRequest.HttpResponseCallback is added by the
 // registration tree).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/components/HttpGetRequest.h"
 
 namespace Zor {

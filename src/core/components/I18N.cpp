@@ -1,7 +1,7 @@
 #include "core/components/I18N.h"
 
 #include "core/script/LuaScriptManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "script/LuaCall.h"
 
 namespace Zor {

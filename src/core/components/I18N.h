@@ -6,7 +6,7 @@
 // again once its state is gone (a new script state has its own function). Without the function
 // the text stays as it is (the miss is logged).
 #include "core/components/TextWidget.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "script/LuaHandle.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Zor.I18N for the scripts: the key (setting it updates the text) and the text widget.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/components/I18N.h"
 
 namespace Zor {

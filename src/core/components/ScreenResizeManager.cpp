@@ -1,6 +1,6 @@
 #include "core/components/ScreenResizeManager.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace Zor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reports screen-size changes: every frame, when the width or the height differs from the last
 // size seen, records the new size and calls resizeDelegate once.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "script/Callback.h"
 
 namespace Zor {

@@ -3,8 +3,8 @@
 #include "core/config/AppConst.h"
 #include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
 
 #include <algorithm>
 

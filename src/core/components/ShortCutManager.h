@@ -9,8 +9,8 @@
 // "MasterToolPanel" once each time the gesture forms, in a development build or with the debug
 // setting only.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
-#include "engine/KeyCode.h"
+#include "engine/core/Component.h"
+#include "engine/core/KeyCode.h"
 
 #include <string>
 #include <vector>

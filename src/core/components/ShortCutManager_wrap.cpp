@@ -1,6 +1,6 @@
 // Zor.ShortCutManager for the scripts. Key codes arrive as the engine's KeyCode values.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/components/ShortCutManager.h"
 
 namespace Zor {

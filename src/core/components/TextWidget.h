@@ -1,7 +1,7 @@
 #pragma once
 // What the host's text components need of a text widget: a component on the same object whose
 // text can be read and set. The UI layer's text widgets derive from it.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 

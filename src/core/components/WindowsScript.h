@@ -3,7 +3,7 @@
 // set; otherwise it asks the scripts through onReqQuitCallback first (they typically ask the
 // player and set IsWantsToQuit before quitting again).
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Zor {
 

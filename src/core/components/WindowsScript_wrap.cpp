@@ -1,7 +1,7 @@
 // Zor.WindowsScript for the scripts (Zor.WindowsScript.OnReqQuitCallback is added by the
 // registration tree).
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/components/WindowsScript.h"
 
 namespace Zor {

@@ -1,7 +1,7 @@
 // AppConst for the scripts: every field a static variable, readable and writable, read from and
 // written to the one AppConst object the host reads (AppConst::Get()); New and __tostring.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/config/AppConst.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/package/PackageJournal.h"
 #include "core/util/Utility.h"
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 #include <climits>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "core/package/PackageWriter.h"
 
 #include "core/package/FilePackage.h"
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 
 #include <climits>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "core/config/AppConfigKey.h"
 #include "core/config/AppConst.h"
 #include "core/config/SimpleConfig.h"
-#include "engine/Application.h"
-#include "engine/Clipboard.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/assets/Resources.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 //
 // File-system failures throw std::filesystem::filesystem_error (or std::runtime_error for archive
 // and codec errors); nothing here swallows them.
-#include "core/base/LuaByteBuffer.h"
+#include "base/LuaByteBuffer.h"
 #include "core/io/Stream.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Platform.h"
 #include "engine/math/Vector4.h"
 
 #include <cstdint>

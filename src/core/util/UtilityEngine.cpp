@@ -1,10 +1,10 @@
 // Utility's helpers over scene objects: layers, render order, lookups in a hierarchy, skeleton
 // swaps, sprite texture coordinates and the Android store page.
-#include "core/base/ListPool.h"
+#include "base/ListPool.h"
 #include "core/util/Utility.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/JavaRuntime.h"
-#include "engine/render/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"

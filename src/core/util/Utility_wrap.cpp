@@ -6,10 +6,10 @@
 // scripts have no class for; scripts use the file forms of the LZMA helpers. The LZMA progress
 // receiver has no script callback type, so scripts pass nil for it or leave it out.
 #include "bindings/Wrap.h"
-#include "bindings/binder/Wraps.h"
+#include "bindings/Wraps.h"
 #include "core/util/Utility.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
 #include <fmt/args.h>

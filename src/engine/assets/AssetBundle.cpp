@@ -1,8 +1,8 @@
 #include "engine/assets/AssetBundle.h"
 
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/Time.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ObjectTree.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/AssetBundleManifest.h"
 
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sound data as downloaded or stored: the encoded bytes and the format they claim. Headless, a
 // clip is not decoded; its length is what the bytes are.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <span>

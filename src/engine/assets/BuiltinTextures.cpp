@@ -1,6 +1,6 @@
 #include "engine/assets/BuiltinTextures.h"
 
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 
 #include <vector>
 

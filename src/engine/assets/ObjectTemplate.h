@@ -1,8 +1,8 @@
 #pragma once
 // An object template: a stored object tree (see ObjectTree) with the outside objects its fields
 // name (assets, resolved when the template was loaded). Instantiate builds a live copy.
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #include "engine/assets/ObjectTree.h"
 
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/SerializedFields.h"
 
 #include <map>
 #include <stdexcept>

@@ -15,8 +15,8 @@
 // fields set through SerializedFields; an unknown type is skipped with a warning, so is a field
 // the type does not declare. Fields are set before any Awake, and every reference inside the tree
 // resolves, whatever the order of the nodes.
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include <nlohmann/json.hpp>
 

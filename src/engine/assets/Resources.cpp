@@ -1,7 +1,7 @@
 #include "engine/assets/Resources.h"
 
-#include "engine/Application.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // A stored scene: its name and its root object trees ({"roots": [node, ...]}, see ObjectTree).
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include <nlohmann/json.hpp>
 

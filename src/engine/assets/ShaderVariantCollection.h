@@ -1,7 +1,7 @@
 #pragma once
 // Shader variants to prepare ahead of use: shader names with their keyword sets. Headless,
 // warming up marks the collection and counts, so callers can see that it was done.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 // fed with Click (a press and release at a point) and TypeText (typed into the text field that
 // was clicked last; "\b" deletes a character). The controls of the last pass can be read back,
 // so a test, or the desktop player's window, can find a control and press it.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture2D.h"
 

@@ -5,7 +5,7 @@
 //
 // The installed agent is the platform's; a desktop player gets DesktopCrashReportAgent, which
 // writes each report to a file, tests install a recording agent.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/platform/DesktopCrashReportAgent.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "engine/platform/NativeMessageQueue.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 #include <mutex>
 #include <vector>

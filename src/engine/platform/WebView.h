@@ -3,7 +3,7 @@
 // URL there once the view has finished initialising, which takes `initializationFrames`
 // frames (one on a desktop player; a negative count holds it until CompleteInitialization,
 // for tests that need to act while the view is still starting).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/platform/WebViewObject.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/platform/WebViewObject.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 #include <algorithm>
 

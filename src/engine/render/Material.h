@@ -2,7 +2,7 @@
 // A material: a shader and typed property values by property id (see PropertyMap for what an
 // unset property reads as). Copying a material copies its shader, values, render queue and name;
 // the copy is independent of the original.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/render/PropertyMap.h"
 #include "engine/render/Shader.h"
 

@@ -5,7 +5,7 @@
 // indices outside the vertex array or a count that is not a multiple of three. UV channels 0..3
 // hold up to four components (Vector2 setters leave z and w at 0). UploadMeshData counts, so
 // tests can see a rebuilt mesh was handed over for drawing.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"

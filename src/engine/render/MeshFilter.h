@@ -1,7 +1,7 @@
 #pragma once
 // The mesh a MeshRenderer draws. `sharedMesh` is the assigned mesh; `mesh()` first gives this
 // filter its own copy in place of the shared one, once, and then returns it.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // A particle system as data: its emission shape and whether it plays. Nothing is simulated.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

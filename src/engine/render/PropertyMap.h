@@ -6,7 +6,7 @@
 // (0, 0, 0, 0)) or a null texture. Floats and ints read as each other (an int set is read back as
 // that float, a float read as an int is truncated), and so do colours and vectors; any other
 // kind mismatch reads as zero.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/Log.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 
 #include <algorithm>
 

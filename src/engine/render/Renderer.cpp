@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 // assets like any material and live until destroyed.
 //
 // Sorting. The renderer keeps a sorting-layer id; an unknown layer name selects "Default".
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Shader.h"
 
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 
 #include <array>
 #include <deque>

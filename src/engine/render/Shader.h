@@ -10,7 +10,7 @@
 // The same class holds the global shader properties (one PropertyMap for the process) and the
 // property-name interning: PropertyToID gives every distinct name its own id, the same for the
 // life of the process.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/render/PropertyMap.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a mesh deformed by a skeleton: the bone transforms in the mesh's bone order, and the
 // root bone.
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 

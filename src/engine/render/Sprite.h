@@ -5,7 +5,7 @@
 // `pivot` is in pixels from the rectangle's lower-left corner (Create takes it normalised, 0..1,
 // as the engine does). `border` is (left, bottom, right, top) in pixels. The texture rectangle
 // equals the rectangle: sprites are not tightly packed.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"

@@ -2,7 +2,7 @@
 // Named sprites over one or more page textures. The atlas keeps each sprite's description;
 // GetSprite and GetSprites make new sprite objects on every call, named "<name>(Clone)", which
 // belong to the caller (destroy them when done).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Text or bytes from a bundle (script sources, tables, configuration).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 // The base of every texture: a size in pixels and how it is sampled.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/Texture2D.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // The UI renderer of a 2D skeletal animation, as far as the host drives it: the skeleton data's
 // animation names, and the animation state's tracks (an animation name and a loop flag each).
 // Nothing is drawn; setting an animation is recorded so that callers can be checked.
-#include "engine/Component.h"
-#include "engine/assets/SerializedFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/SerializedFields.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The UI image: shows a sprite, tinted, with an optional material. The first piece of the UI
 // toolkit; layout and drawing come with it.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"

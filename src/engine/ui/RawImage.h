@@ -1,6 +1,6 @@
 #pragma once
 // The UI raw image: shows a whole texture, tinted.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include <vector>
 

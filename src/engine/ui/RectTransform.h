@@ -8,7 +8,7 @@
 // its object hear OnRectTransformDimensionsChange, then its children check theirs.
 //
 // Added to a scene object it replaces the plain Transform (GameObject::AddComponent).
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 

@@ -1,6 +1,6 @@
 #include "engine/web/DownloadHandlerAssetBundle.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

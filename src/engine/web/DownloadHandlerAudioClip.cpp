@@ -1,6 +1,6 @@
 #include "engine/web/DownloadHandlerAudioClip.h"
 
-#include "engine/ObjectStore.h"
+#include "engine/core/ObjectStore.h"
 
 namespace engine {
 

@@ -15,8 +15,8 @@
 // A request is an engine object that its shared pointers own (not the object store), so scripts
 // can be handed one: their handle reads as nil once the last owner lets it go. Destroying it
 // disposes it.
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/web/DownloadHandler.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/remotedebug/RelaySession.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>

@@ -1,8 +1,8 @@
 #include "platform/remotedebug/VemoRemoteDebugInstall.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/assets/Resources.h"
 
 namespace {

@@ -12,8 +12,8 @@
 //
 // It also collects exception texts from the log into VemoRemoteDebuger::AllExceptions for the
 // rest of the run (at most 101 kept, the oldest dropped first).
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/gui/Gui.h"
 #include "platform/remotedebug/VemoRemoteDebuger.h"
 

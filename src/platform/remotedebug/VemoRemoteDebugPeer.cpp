@@ -1,6 +1,6 @@
 #include "platform/remotedebug/VemoRemoteDebugPeer.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/remotedebug/RelaySession.h"
 
 #include <utility>

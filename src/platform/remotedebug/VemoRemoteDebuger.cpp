@@ -1,8 +1,8 @@
 #include "platform/remotedebug/VemoRemoteDebuger.h"
 
 #include "core/util/Utility.h"
-#include "engine/Application.h"
-#include "engine/ObjectStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/web/DownloadHandlerBuffer.h"
 #include "engine/web/DownloadHandlerFile.h"
 #include "engine/web/WebRequest.h"

@@ -14,10 +14,10 @@
 // Log lines are forwarded from the main thread's log event into the relay's send queue, which
 // one socket thread sends; a line logged while forwarding is not forwarded again.
 #include "bindings/Callbacks.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "platform/remotedebug/RingBuffer.h"
 #include "platform/remotedebug/VemoRemoteDebugPeer.h"
 

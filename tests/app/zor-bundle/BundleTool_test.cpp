@@ -1,6 +1,6 @@
-#include "BundleBuilder.h"
+#include "support/BundleBuilder.h"
 #include "BundleTool.h"
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/render/SpriteAtlas.h"

@@ -1,7 +1,7 @@
 #include "PakTool.h"
 #include "core/package/FilePackage.h"
 #include "core/util/Utility.h"
-#include "engine/TestFolder.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AppRootTest.h"
+#include "support/AppRootTest.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
 #pragma once
 // An engine with a running script state (no AppRoot) and one object for the component under test.
-#include "HostTest.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "support/EngineLayers.h"
+#include "support/HostTest.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 
 namespace hosttest {
 
@@ -13,6 +14,7 @@ struct ComponentTest : HostTest {
 
     void SetUp() override {
         HostTest::SetUp();
+        enginetest::RegisterEngineLayers();
         engine = std::make_unique<engine::Engine>();
         InitScripts();
         Zor::LuaScriptManager::Instance().DoString(

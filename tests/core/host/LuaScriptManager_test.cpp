@@ -1,4 +1,4 @@
-#include "HostTest.h"
+#include "support/HostTest.h"
 #include "script/LuaException.h"
 
 #include <lua.hpp>

@@ -1,6 +1,6 @@
 #include "ComponentTest.h"
 #include "core/components/ShortCutManager.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 using namespace Zor;
 using engine::Input;

@@ -3,7 +3,7 @@
 #include "core/components/I18N.h"
 #include "core/components/ScreenResizeManager.h"
 #include "core/components/WindowsScript.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "engine/gui/Gui.h"
 
 using namespace Zor;

@@ -1,0 +1,240 @@
+#include "binder/LuaBinder.h"
+
+#include "bindings/Wraps.h"
+#include "bindings/engine/EngineWraps.h"
+#include "engine/core/Log.h"
+
+#include <chrono>
+#include <initializer_list>
+
+namespace Zor {
+
+namespace {
+
+using RegisterFn = void (*)(script::Registrar&);
+
+// A class of the tree; a null function is a class whose layer is not built yet (skipped). Adding a
+// class is replacing its null with its registration function.
+struct ClassEntry {
+    const char* name;
+    RegisterFn registerFn;
+};
+
+struct ConstructorEntry {
+    const char* name;
+    lua_CFunction fn;
+};
+
+// The classes of module Zor, in registration order.
+constexpr ClassEntry kZorClasses[] = {
+    {"ObjectLoadManager", &Zor_ObjectLoadManagerWrap::Register},
+    {"AsyncImageLoadManager", &Zor_AsyncImageLoadManagerWrap::Register},
+    {"AppRoot", &Zor_AppRootWrap::Register},
+    {"UIRoot", nullptr}, // Zor_UIRootWrap::Register
+    {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
+    {"PanelBehaviour", nullptr}, // Zor_PanelBehaviourWrap::Register
+    {"UIUtil", nullptr}, // Zor_UIUtilWrap::Register
+    {"Utility", &Zor_UtilityWrap::Register},
+    {"AppConst", &Zor_AppConstWrap::Register},
+    {"UIItemList", nullptr}, // Zor_UIItemListWrap::Register
+    {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
+    {"UIModelView", nullptr}, // Zor_UIModelViewWrap::Register
+    {"UrlImage", &Zor_UrlImageWrap::Register},
+    {"AsyncImage", &Zor_AsyncImageWrap::Register},
+    {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
+    {"QRCodeImage", nullptr}, // Zor_QRCodeImageWrap::Register
+    {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
+    {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
+    {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
+    {"RichText", nullptr}, // Zor_RichTextWrap::Register
+    {"UIDragItem", nullptr}, // Zor_UIDragItemWrap::Register
+    {"UIDragButton", nullptr}, // Zor_UIDragButtonWrap::Register
+    {"BattleReportPlayer", nullptr}, // Zor_BattleReportPlayerWrap::Register
+    {"WindowsScript", &Zor_WindowsScriptWrap::Register},
+    {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
+    {"SceneLoadEvent", nullptr}, // Zor_SceneLoadEventWrap::Register
+    {"SceneLoadManager", nullptr}, // Zor_SceneLoadManagerWrap::Register
+    {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
+    {"UrlAssetLoadManager", &Zor_UrlAssetLoadManagerWrap::Register},
+    {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
+    {"MainCameraMove", nullptr}, // Zor_MainCameraMoveWrap::Register
+    {"MainCameraScale", nullptr}, // Zor_MainCameraScaleWrap::Register
+    {"HudTextMesh", nullptr}, // Zor_HudTextMeshWrap::Register
+    {"HudImageMesh", nullptr}, // Zor_HudImageMeshWrap::Register
+    {"HudAsyncImageMesh", nullptr}, // Zor_HudAsyncImageMeshWrap::Register
+    {"HudEffectMesh", nullptr}, // Zor_HudEffectMeshWrap::Register
+    {"TextStyleManager", nullptr}, // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr}, // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr}, // Zor_TextStyleWrap::Register
+    {"ScreenPickListener", nullptr}, // Zor_ScreenPickListenerWrap::Register
+    {"ScreenPickManager", nullptr}, // Zor_ScreenPickManagerWrap::Register
+    {"CullingManager", nullptr}, // Zor_CullingManagerWrap::Register
+    {"CullingBehaviour", nullptr}, // Zor_CullingBehaviourWrap::Register
+    {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},
+    {"VemoReportOper", &Zor_VemoReportOperWrap::Register},
+    {"FPS", &Zor_FPSWrap::Register},
+    {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
+    {"I18N", &Zor_I18NWrap::Register},
+    {"PostProcessing", nullptr}, // Zor_PostProcessingWrap::Register
+    {"ClipHole", nullptr}, // Zor_ClipHoleWrap::Register
+    {"UISpriteGray", nullptr}, // Zor_UISpriteGrayWrap::Register
+    {"UIImageBounce", nullptr}, // Zor_UIImageBounceWrap::Register
+    {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
+    {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
+    {"UICustomButton", nullptr}, // Zor_UICustomButtonWrap::Register
+    {"DynamicShadowPartner", nullptr}, // Zor_DynamicShadowPartnerWrap::Register
+    {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
+    {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
+    {"TyperText", nullptr}, // Zor_TyperTextWrap::Register
+    {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
+    {"CullingObject", nullptr}, // Zor_CullingObjectWrap::Register
+    {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
+    {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
+    {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
+    {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
+    {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
+    {"UIModuleBase", nullptr}, // Zor_UIModuleBaseWrap::Register
+    {"HudMeshBase", nullptr}, // Zor_HudMeshBaseWrap::Register
+    {"HudLayoutElement", nullptr}, // Zor_HudLayoutElementWrap::Register
+    {"PanelSubRenderer", nullptr}, // Zor_PanelSubRendererWrap::Register
+};
+
+// The classes of our engine module.
+constexpr ClassEntry kEngineClasses[] = {
+    {"Object", &Engine_ObjectWrap::Register},
+    {"GameObject", &Engine_GameObjectWrap::Register},
+    {"Component", &Engine_ComponentWrap::Register},
+    {"Behaviour", &Engine_BehaviourWrap::Register},
+    {"Transform", &Engine_TransformWrap::Register},
+    {"Time", &Engine_TimeWrap::Register},
+    {"Application", &Engine_ApplicationWrap::Register},
+    {"Screen", &Engine_ScreenWrap::Register},
+    {"KeyCode", &Engine_KeyCodeWrap::Register},
+    {"Input", &Engine_InputWrap::Register},
+    {"Log", &Engine_LogWrap::Register},
+    {"PlayerPrefs", &Engine_PlayerPrefsWrap::Register},
+};
+
+void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {
+    for (const ClassEntry& e : entries) {
+        if (e.registerFn) {
+            e.registerFn(r);
+        }
+    }
+}
+
+template <std::size_t N>
+void RegisterClasses(script::Registrar& r, const ClassEntry (&entries)[N]) {
+    for (const ClassEntry& e : entries) {
+        if (e.registerFn) {
+            e.registerFn(r);
+        }
+    }
+}
+
+void RegisterConstructors(script::Registrar& r, std::initializer_list<ConstructorEntry> entries) {
+    for (const ConstructorEntry& e : entries) {
+        r.RegFunction(e.name, e.fn);
+    }
+}
+
+// A module (or the table of the class of that name) holding constructors.
+void ConstructorModule(script::Registrar& r, const char* module, std::initializer_list<ConstructorEntry> entries) {
+    r.BeginModule(module);
+    RegisterConstructors(r, entries);
+    r.EndModule();
+}
+
+} // namespace
+
+void LuaBinder::Bind(script::LuaState& state) {
+    auto start = std::chrono::steady_clock::now();
+    script::Registrar r(state);
+    r.BeginModule(nullptr);
+    RegisterClasses(r, {{"VemoRemoteDebuger", &VemoRemoteDebugerWrap::Register}});
+
+    r.BeginModule("Zor");
+    RegisterClasses(r, kZorClasses);
+    RegisterConstructors(r, {{"ObjectLoadCallback", &Zor_ObjectLoadCallback},
+                             {"AsyncImageLoadCallback", &Zor_AsyncImageLoadCallback},
+                             {"SingleItemActivatedCallback", &Zor_SingleItemActivatedCallback},
+                             {"OnConnectCallback", &Zor_OnConnectCallback},
+                             {"OnDisconnectCallback", &Zor_OnDisconnectCallback},
+                             {"OnMessageCallback", &Zor_OnMessageCallback},
+                             {"KeyDownCallback", &Zor_KeyDownCallback},
+                             {"OnPickCallback", &Zor_OnPickCallback}});
+    ConstructorModule(r, "AppRoot",
+                      {{"OnInitCallback", &Zor_AppRoot_OnInitCallback},
+                       {"OnStartCallback", &Zor_AppRoot_OnStartCallback},
+                       {"OnUpdateCallback", &Zor_AppRoot_OnUpdateCallback},
+                       {"OnLateUpdateCallback", &Zor_AppRoot_OnLateUpdateCallback},
+                       {"OnFixedUpdateCallback", &Zor_AppRoot_OnFixedUpdateCallback},
+                       {"OnDestroyCallback", &Zor_AppRoot_OnDestroyCallback},
+                       {"OnApplicationFocusCallback", &Zor_AppRoot_OnApplicationFocusCallback}});
+    ConstructorModule(r, "UIRoot", {{"OnSafeAreaChangeCallback", &Zor_UIRoot_OnSafeAreaChangeCallback}});
+    ConstructorModule(r, "RichText", {{"HlinkClickCallback", &Zor_RichText_HlinkClickCallback}});
+    ConstructorModule(r, "UIDragItem",
+                      {{"DragBeginCallback", &Zor_UIDragItem_DragBeginCallback},
+                       {"DragingCallback", &Zor_UIDragItem_DragingCallback},
+                       {"DragEndCallback", &Zor_UIDragItem_DragEndCallback},
+                       {"PointerClickCallback", &Zor_UIDragItem_PointerClickCallback}});
+    ConstructorModule(r, "UIDragButton",
+                      {{"DragBeginCallback", &Zor_UIDragButton_DragBeginCallback},
+                       {"DragingCallback", &Zor_UIDragButton_DragingCallback},
+                       {"DragEndCallback", &Zor_UIDragButton_DragEndCallback},
+                       {"PointerClickCallback", &Zor_UIDragButton_PointerClickCallback},
+                       {"PointerDownCallback", &Zor_UIDragButton_PointerDownCallback},
+                       {"PointerUpCallback", &Zor_UIDragButton_PointerUpCallback}});
+    ConstructorModule(r, "WindowsScript", {{"OnReqQuitCallback", &Zor_WindowsScript_OnReqQuitCallback}});
+    ConstructorModule(r, "UIScrollList",
+                      {{"ScrollValueChangedCallback", &Zor_UIScrollList_ScrollValueChangedCallback}});
+    ConstructorModule(r, "SceneLoadManager",
+                      {{"OnSceneLoadedEventCallback", &Zor_SceneLoadManager_OnSceneLoadedEventCallback},
+                       {"OnSceneLoadProgressCallback", &Zor_SceneLoadManager_OnSceneLoadProgressCallback}});
+    ConstructorModule(r, "UrlAssetLoadManager",
+                      {{"UrlAssetLoadCallback", &Zor_UrlAssetLoadManager_UrlAssetLoadCallback}});
+    ConstructorModule(r, "MainCameraController",
+                      {{"OnCameraScaleChangeCallback", &Zor_MainCameraController_OnCameraScaleChangeCallback},
+                       {"OnCameraPositionChangeCallback", &Zor_MainCameraController_OnCameraPositionChangeCallback}});
+    ConstructorModule(r, "ScreenPickManager",
+                      {{"OnClickScreenCallback", &Zor_ScreenPickManager_OnClickScreenCallback},
+                       {"OnClickScreenBeginCallback", &Zor_ScreenPickManager_OnClickScreenBeginCallback},
+                       {"OnClickScreenEndCallback", &Zor_ScreenPickManager_OnClickScreenEndCallback}});
+    ConstructorModule(r, "CullingBehaviour",
+                      {{"OnVisibleCallback", &Zor_CullingBehaviour_OnVisibleCallback},
+                       {"OnInvisibleCallback", &Zor_CullingBehaviour_OnInvisibleCallback}});
+    ConstructorModule(r, "HttpGetRequest", {{"HttpResponseCallback", &Zor_HttpGetRequest_HttpResponseCallback}});
+    ConstructorModule(r, "BrowserMessager", {{"OnUrlChangeCallback", &Zor_BrowserMessager_OnUrlChangeCallback}});
+    ConstructorModule(r, "ClipHole", {{"OnClickClipHoleCallback", &Zor_ClipHole_OnClickClipHoleCallback}});
+    r.EndModule();
+
+    r.BeginModule("Engine");
+    RegisterClasses(r, kEngineClasses);
+    r.BeginModule("Networking");
+    RegisterClasses(r, {{"WebRequest", &Engine_WebRequestWrap::Register}});
+    r.EndModule();
+    r.EndModule();
+
+    ConstructorModule(r, "Tween", {{"TweenCallback", &Tween_TweenCallback}});
+
+    r.BeginModule("VEMO");
+    RegisterClasses(r, {{"SDKAdapter", &VEMO_SDKAdapterWrap::Register}});
+    RegisterConstructors(r, {{"OnSDKCallback", &VEMO_OnSDKCallback}});
+    r.EndModule();
+
+    ConstructorModule(r, "Callbacks",
+                      {{"Action", &Callbacks_Action},
+                       {"Action_bool", &Callbacks_Action_bool},
+                       {"Action_int", &Callbacks_Action_int},
+                       {"Action_float", &Callbacks_Action_float},
+                       {"Action_string", &Callbacks_Action_string},
+                       {"Action_Vector2", &Callbacks_Action_Vector2}});
+    ConstructorModule(r, "LittleGame", {{"OnGameOverCallback", &LittleGame_OnGameOverCallback}});
+    ConstructorModule(r, "VemoRemoteDebuger", {{"OnRunScript", &VemoRemoteDebuger_OnRunScript}});
+    r.EndModule();
+
+    float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    engine::Log::Info("Register lua type cost time: {0}", seconds);
+}
+
+} // namespace Zor

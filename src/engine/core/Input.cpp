@@ -1,0 +1,176 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <set>
+#include <variant>
+
+namespace engine {
+
+std::string_view EnumName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return "Began";
+    case TouchPhase::Moved: return "Moved";
+    case TouchPhase::Stationary: return "Stationary";
+    case TouchPhase::Ended: return "Ended";
+    case TouchPhase::Canceled: return "Canceled";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+struct KeyEvent { KeyCode key; bool down; };
+struct ButtonEvent { int button; bool down; };
+struct MoveEvent { Vector2 position; };
+struct ScrollEvent { Vector2 delta; };
+struct TouchEvent { int fingerId; Vector2 position; TouchPhase phase; };
+using Event = std::variant<KeyEvent, ButtonEvent, MoveEvent, ScrollEvent, TouchEvent>;
+
+struct InputState {
+    std::vector<Event> queue;
+    std::set<KeyCode> held, down, up;
+    bool buttonsHeld[8] = {}, buttonsDown[8] = {}, buttonsUp[8] = {};
+    Vector2 mouse, mouseDelta, scroll;
+    std::vector<Touch> touches;
+    bool touchSupported = false;
+    bool multiTouch = true;
+};
+
+InputState& I() {
+    static InputState s;
+    return s;
+}
+
+bool ValidButton(int b) { return b >= 0 && b < 8; }
+
+Touch* FindTouch(int fingerId) {
+    for (auto& t : I().touches) {
+        if (t.fingerId == fingerId) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Input::GetKey(KeyCode key) { return I().held.count(key) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return I().down.count(key) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return I().up.count(key) > 0; }
+bool Input::anyKey() { return !I().held.empty() || std::any_of(std::begin(I().buttonsHeld), std::end(I().buttonsHeld), [](bool b) { return b; }); }
+bool Input::anyKeyDown() { return !I().down.empty() || std::any_of(std::begin(I().buttonsDown), std::end(I().buttonsDown), [](bool b) { return b; }); }
+
+bool Input::GetMouseButton(int b) { return ValidButton(b) && I().buttonsHeld[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && I().buttonsDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && I().buttonsUp[b]; }
+Vector3 Input::mousePosition() { return {I().mouse.x, I().mouse.y, 0.0f}; }
+Vector2 Input::mouseScrollDelta() { return I().scroll; }
+
+float Input::GetAxis(std::string_view axis) {
+    if (axis == "Mouse X") {
+        return I().mouseDelta.x * 0.1f;
+    }
+    if (axis == "Mouse Y") {
+        return I().mouseDelta.y * 0.1f;
+    }
+    if (axis == "Mouse ScrollWheel") {
+        return I().scroll.y * 0.1f;
+    }
+    return 0.0f;
+}
+
+int Input::touchCount() { return static_cast<int>(I().touches.size()); }
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) {
+        return {};
+    }
+    return I().touches[static_cast<std::size_t>(index)];
+}
+const std::vector<Touch>& Input::touches() { return I().touches; }
+bool Input::touchSupported() { return I().touchSupported; }
+bool Input::multiTouchEnabled() { return I().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { I().multiTouch = enabled; }
+void Input::SetTouchSupported(bool supported) { I().touchSupported = supported; }
+
+void Input::PressKey(KeyCode key) { I().queue.push_back(KeyEvent{key, true}); }
+void Input::ReleaseKey(KeyCode key) { I().queue.push_back(KeyEvent{key, false}); }
+void Input::MoveMouse(const Vector2& p) { I().queue.push_back(MoveEvent{p}); }
+void Input::PressMouseButton(int b) { I().queue.push_back(ButtonEvent{b, true}); }
+void Input::ReleaseMouseButton(int b) { I().queue.push_back(ButtonEvent{b, false}); }
+void Input::Scroll(const Vector2& d) { I().queue.push_back(ScrollEvent{d}); }
+void Input::BeginTouch(int id, const Vector2& p) { I().queue.push_back(TouchEvent{id, p, TouchPhase::Began}); }
+void Input::MoveTouch(int id, const Vector2& p) { I().queue.push_back(TouchEvent{id, p, TouchPhase::Moved}); }
+void Input::EndTouch(int id) { I().queue.push_back(TouchEvent{id, {}, TouchPhase::Ended}); }
+void Input::CancelTouch(int id) { I().queue.push_back(TouchEvent{id, {}, TouchPhase::Canceled}); }
+
+void Input::BeginFrame(float deltaTime) {
+    InputState& s = I();
+    s.down.clear();
+    s.up.clear();
+    std::fill(std::begin(s.buttonsDown), std::end(s.buttonsDown), false);
+    std::fill(std::begin(s.buttonsUp), std::end(s.buttonsUp), false);
+    s.scroll = {};
+    Vector2 mouseBefore = s.mouse;
+
+    // Touches that ended last frame are gone; the rest are stationary until they move.
+    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
+                                   [](const Touch& t) {
+                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                   }),
+                    s.touches.end());
+    for (auto& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+        t.deltaTime = deltaTime;
+    }
+
+    auto events = std::move(s.queue);
+    s.queue.clear();
+    for (const Event& e : events) {
+        if (auto* k = std::get_if<KeyEvent>(&e)) {
+            if (k->down) {
+                if (s.held.insert(k->key).second) {
+                    s.down.insert(k->key);
+                }
+            } else if (s.held.erase(k->key) > 0) {
+                s.up.insert(k->key);
+            }
+        } else if (auto* b = std::get_if<ButtonEvent>(&e)) {
+            if (!ValidButton(b->button)) {
+                continue;
+            }
+            if (b->down && !s.buttonsHeld[b->button]) {
+                s.buttonsHeld[b->button] = s.buttonsDown[b->button] = true;
+            } else if (!b->down && s.buttonsHeld[b->button]) {
+                s.buttonsHeld[b->button] = false;
+                s.buttonsUp[b->button] = true;
+            }
+        } else if (auto* m = std::get_if<MoveEvent>(&e)) {
+            s.mouse = m->position;
+        } else if (auto* w = std::get_if<ScrollEvent>(&e)) {
+            s.scroll = s.scroll + w->delta;
+        } else if (auto* t = std::get_if<TouchEvent>(&e)) {
+            Touch* existing = FindTouch(t->fingerId);
+            if (t->phase == TouchPhase::Began) {
+                if (!existing) {
+                    s.touches.push_back(Touch{t->fingerId, t->position, {}, deltaTime, 1, TouchPhase::Began});
+                }
+            } else if (existing) {
+                if (t->phase == TouchPhase::Moved) {
+                    existing->deltaPosition = existing->deltaPosition + (t->position - existing->position);
+                    existing->position = t->position;
+                    if (existing->phase != TouchPhase::Began) {
+                        existing->phase = TouchPhase::Moved;
+                    }
+                } else {
+                    existing->phase = t->phase;
+                }
+            }
+        }
+    }
+    s.mouseDelta = s.mouse - mouseBefore;
+}
+
+void Input::Reset() { I() = InputState{}; }
+
+} // namespace engine

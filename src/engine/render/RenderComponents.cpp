@@ -1,0 +1,46 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/core/SerializedFields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    SerializedFields::Declare<Camera>([](auto&) {});
+    SerializedFields::Declare<Renderer>([](auto& f) {
+        f.Property("enabled", &Renderer::enabled, &Renderer::SetEnabled)
+            .Property("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
+            .Property("sortingLayerID", &Renderer::sortingLayerID, &Renderer::SetSortingLayerID)
+            .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
+            .Field("lightmapIndex", &Renderer::lightmapIndex)
+            .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
+            .Field("receiveShadows", &Renderer::receiveShadows);
+    });
+    SerializedFields::Declare<SpriteRenderer>([](auto& f) {
+        f.Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
+            .Field("color", &SpriteRenderer::color)
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flipY", &SpriteRenderer::flipY);
+    });
+    SerializedFields::Declare<MeshRenderer>([](auto&) {});
+    SerializedFields::Declare<SkinnedMeshRenderer>([](auto& f) {
+        f.Property("mesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::SetSharedMesh)
+            .Property("bones", &SkinnedMeshRenderer::bones, &SkinnedMeshRenderer::SetBones)
+            .Property("rootBone", &SkinnedMeshRenderer::rootBone, &SkinnedMeshRenderer::SetRootBone);
+    });
+    SerializedFields::Declare<MeshFilter>(
+        [](auto& f) { f.Property("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh); });
+    SerializedFields::Declare<ParticleSystem>([](auto& f) {
+        f.Field("playOnAwake", &ParticleSystem::playOnAwake)
+            .Property(
+                "shape.radius", [](const ParticleSystem& p) { return p.shape().radius; },
+                [](ParticleSystem& p, float radius) { p.shape().radius = radius; });
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+// Utility and AppConst as the game scripts call them: a script state made the way the host makes
+// it (native modules, the registration tree, the callback factory, start), the persistent data
+// root in a temporary folder, and the Lua cases under lua/.
+#include "support/EngineLayers.h"
+#include "support/CoreTest.h"
+#include "bindings/DelegateFactory.h"
+#include "support/LuaCases.h"
+#include "binder/LuaBinder.h"
+#include "core/config/SimpleConfig.h"
+#include "core/package/FilePackage.h"
+#include "core/script/LuaFileUtils.h"
+#include "core/script/LuaScriptManager.h"
+#include "engine/core/Engine.h"
+#include "script/Guard.h"
+#include "script/Stack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+engine::LogCapture* g_log = nullptr;
+
+// logged(level, text): whether a line of that level ("info", "warning", "error") holds the text.
+int Logged(lua_State* L) {
+    return script::Guard(L, [L] {
+        std::string level = script::Stack<std::string>::Read(L, 1);
+        std::string text = script::Stack<std::string>::Read(L, 2);
+        engine::LogType type = level == "error"     ? engine::LogType::Error
+                               : level == "warning" ? engine::LogType::Warning
+                                                    : engine::LogType::Log;
+        lua_pushboolean(L, g_log && g_log->Contains(type, text));
+        return 1;
+    });
+}
+
+class CoreWrapsTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        coretest::CoreTest::SetUp();
+        enginetest::RegisterEngineLayers();
+        engine = std::make_unique<engine::Engine>();
+        g_log = &log;
+        Zor::LuaFileUtils::Dispose();
+        Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_CORE_WRAPS_LUA_DIR, false);
+        Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_BINDINGS_LUA_DIR, false);
+        Zor::LuaScriptManager::Instance().Init([](script::LuaState& state) {
+            Zor::LuaBinder::Bind(state);
+            Zor::DelegateFactory::Init();
+        });
+        lua_State* L = state().L();
+        lua_register(L, "logged", &Logged);
+        std::string root = Persistent("");
+        root.pop_back();
+        lua_pushlstring(L, root.data(), root.size());
+        lua_setglobal(L, "PERSISTENT");
+    }
+    void TearDown() override {
+        Zor::LuaScriptManager::Instance().Destroy();
+        Zor::LuaFileUtils::Dispose();
+        g_log = nullptr;
+        engine.reset();
+        coretest::CoreTest::TearDown();
+    }
+    script::LuaState& state() { return *Zor::LuaScriptManager::Instance().luaState(); }
+
+    std::unique_ptr<engine::Engine> engine;
+    engine::LogCapture log;
+};
+
+TEST_F(CoreWrapsTest, UtilityFromScripts) {
+    // A package holding one script, opened the way the host opens lua.pak.
+    std::filesystem::create_directories(Persistent(""));
+    {
+        Zor::FilePackage pak(Persistent("lua.pak"), Zor::FileAccess::ReadWrite);
+        const std::vector<std::uint8_t> packed{'r', 'e', 't', 0, 'x'};
+        pak.UpdateFile(Zor::Utility::RelativePathToHash("lua64/packed.lua"), Zor::Utility::GetCRC32(packed),
+                       packed);
+    }
+    Zor::FilePackageManager::Instance().AddPackage(Persistent("lua.pak"), Zor::FileAccess::Read);
+    luacases::RunLuaCases(state(), "utility");
+}
+
+TEST_F(CoreWrapsTest, ConfigWrittenByAScriptIsTheHostsConfig) {
+    state().DoString(
+        "Zor.Utility.WriteAppConfig('Language', 'en') Zor.Utility.WriteAppConfig('Update', 'true')", "=test");
+    EXPECT_EQ(coretest::ReadText(Persistent("config.ini")), "Language = en\nUpdate = true\n");
+    EXPECT_EQ(Zor::Utility::GetLangs(), "en");
+    EXPECT_TRUE(Zor::Utility::s_appConfig().GetBoolean("Update", false));
+}
+
+TEST_F(CoreWrapsTest, AppConstFromScripts) {
+    luacases::RunLuaCases(state(), "appconst");
+}
+
+TEST_F(CoreWrapsTest, AppConstWrittenByAScriptIsWhatTheHostReads) {
+    state().DoString("Zor.AppConst.LuaPackFileName = 'other.pak' Zor.AppConst.DebugMode = true", "=test");
+    EXPECT_EQ(Zor::AppConst::Get().LuaPackFileName, "other.pak");
+    EXPECT_TRUE(Zor::AppConst::Get().DebugMode);
+}
+
+} // namespace
