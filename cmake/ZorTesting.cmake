@@ -9,6 +9,8 @@ function(zor_add_tests name)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zor_test_support zor_warnings GTest::gtest GTest::gmock GTest::gtest_main)
+    # GoogleTest's headers are most of what every test file parses.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <functional>)
     if(ARG_THREADED)
         set_property(GLOBAL APPEND PROPERTY ZOR_THREADED_TEST_TARGETS ${name})
     elseif(ZOR_THREADED_TESTS_ONLY)

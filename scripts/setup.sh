@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format ccache mold python3
   # script runtime and native modules
   liblua5.1-0-dev lua-cjson-dev lua-bitop-dev libsqlite3-dev
   libprotobuf-dev protobuf-compiler
