@@ -3,8 +3,8 @@
 // manager's frame step calling the script's Zor.OnMessageCallback with each body. Compare with
 // BM_TcpConnectionDrain (the same without the script) and BM_PlainRecvLoop.
 #include "TcpPeer.h"
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
 // Packets per second from a server on 127.0.0.1 to the main thread: through a TcpConnection
 // (receive on a worker, reassemble, decode, hand over through the ring, drain), and, for scale,
 // a plain blocking recv loop over the same byte stream that does nothing with the bytes.
-#include "net/TcpConnection.h"
 #include "TcpPeer.h"
+#include "net/TcpConnection.h"
 
 #include <benchmark/benchmark.h>
 

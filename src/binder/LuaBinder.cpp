@@ -30,71 +30,71 @@ constexpr ClassEntry kZorClasses[] = {
     {"ObjectLoadManager", &Zor_ObjectLoadManagerWrap::Register},
     {"AsyncImageLoadManager", &Zor_AsyncImageLoadManagerWrap::Register},
     {"AppRoot", &Zor_AppRootWrap::Register},
-    {"UIRoot", nullptr}, // Zor_UIRootWrap::Register
+    {"UIRoot", nullptr},         // Zor_UIRootWrap::Register
     {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
     {"PanelBehaviour", nullptr}, // Zor_PanelBehaviourWrap::Register
-    {"UIUtil", nullptr}, // Zor_UIUtilWrap::Register
+    {"UIUtil", nullptr},         // Zor_UIUtilWrap::Register
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
-    {"UIItemList", nullptr}, // Zor_UIItemListWrap::Register
+    {"UIItemList", nullptr},        // Zor_UIItemListWrap::Register
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
-    {"UIModelView", nullptr}, // Zor_UIModelViewWrap::Register
+    {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
     {"UrlImage", &Zor_UrlImageWrap::Register},
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
-    {"QRCodeImage", nullptr}, // Zor_QRCodeImageWrap::Register
+    {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
-    {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
-    {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
-    {"RichText", nullptr}, // Zor_RichTextWrap::Register
-    {"UIDragItem", nullptr}, // Zor_UIDragItemWrap::Register
-    {"UIDragButton", nullptr}, // Zor_UIDragButtonWrap::Register
+    {"EmojiManager", nullptr},       // Zor_EmojiManagerWrap::Register
+    {"HudSpriteManager", nullptr},   // Zor_HudSpriteManagerWrap::Register
+    {"RichText", nullptr},           // Zor_RichTextWrap::Register
+    {"UIDragItem", nullptr},         // Zor_UIDragItemWrap::Register
+    {"UIDragButton", nullptr},       // Zor_UIDragButtonWrap::Register
     {"BattleReportPlayer", nullptr}, // Zor_BattleReportPlayerWrap::Register
     {"WindowsScript", &Zor_WindowsScriptWrap::Register},
-    {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
-    {"SceneLoadEvent", nullptr}, // Zor_SceneLoadEventWrap::Register
+    {"UIScrollList", nullptr},     // Zor_UIScrollListWrap::Register
+    {"SceneLoadEvent", nullptr},   // Zor_SceneLoadEventWrap::Register
     {"SceneLoadManager", nullptr}, // Zor_SceneLoadManagerWrap::Register
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
     {"UrlAssetLoadManager", &Zor_UrlAssetLoadManagerWrap::Register},
     {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
-    {"MainCameraMove", nullptr}, // Zor_MainCameraMoveWrap::Register
-    {"MainCameraScale", nullptr}, // Zor_MainCameraScaleWrap::Register
-    {"HudTextMesh", nullptr}, // Zor_HudTextMeshWrap::Register
-    {"HudImageMesh", nullptr}, // Zor_HudImageMeshWrap::Register
-    {"HudAsyncImageMesh", nullptr}, // Zor_HudAsyncImageMeshWrap::Register
-    {"HudEffectMesh", nullptr}, // Zor_HudEffectMeshWrap::Register
-    {"TextStyleManager", nullptr}, // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr}, // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr}, // Zor_TextStyleWrap::Register
-    {"ScreenPickListener", nullptr}, // Zor_ScreenPickListenerWrap::Register
-    {"ScreenPickManager", nullptr}, // Zor_ScreenPickManagerWrap::Register
-    {"CullingManager", nullptr}, // Zor_CullingManagerWrap::Register
-    {"CullingBehaviour", nullptr}, // Zor_CullingBehaviourWrap::Register
+    {"MainCameraMove", nullptr},       // Zor_MainCameraMoveWrap::Register
+    {"MainCameraScale", nullptr},      // Zor_MainCameraScaleWrap::Register
+    {"HudTextMesh", nullptr},          // Zor_HudTextMeshWrap::Register
+    {"HudImageMesh", nullptr},         // Zor_HudImageMeshWrap::Register
+    {"HudAsyncImageMesh", nullptr},    // Zor_HudAsyncImageMeshWrap::Register
+    {"HudEffectMesh", nullptr},        // Zor_HudEffectMeshWrap::Register
+    {"TextStyleManager", nullptr},     // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr},        // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr},            // Zor_TextStyleWrap::Register
+    {"ScreenPickListener", nullptr},   // Zor_ScreenPickListenerWrap::Register
+    {"ScreenPickManager", nullptr},    // Zor_ScreenPickManagerWrap::Register
+    {"CullingManager", nullptr},       // Zor_CullingManagerWrap::Register
+    {"CullingBehaviour", nullptr},     // Zor_CullingBehaviourWrap::Register
     {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},
     {"VemoReportOper", &Zor_VemoReportOperWrap::Register},
     {"FPS", &Zor_FPSWrap::Register},
     {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
-    {"PostProcessing", nullptr}, // Zor_PostProcessingWrap::Register
-    {"ClipHole", nullptr}, // Zor_ClipHoleWrap::Register
-    {"UISpriteGray", nullptr}, // Zor_UISpriteGrayWrap::Register
-    {"UIImageBounce", nullptr}, // Zor_UIImageBounceWrap::Register
-    {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
-    {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
-    {"UICustomButton", nullptr}, // Zor_UICustomButtonWrap::Register
-    {"DynamicShadowPartner", nullptr}, // Zor_DynamicShadowPartnerWrap::Register
+    {"PostProcessing", nullptr},          // Zor_PostProcessingWrap::Register
+    {"ClipHole", nullptr},                // Zor_ClipHoleWrap::Register
+    {"UISpriteGray", nullptr},            // Zor_UISpriteGrayWrap::Register
+    {"UIImageBounce", nullptr},           // Zor_UIImageBounceWrap::Register
+    {"UIModelRenderer", nullptr},         // Zor_UIModelRendererWrap::Register
+    {"UIModelViewport", nullptr},         // Zor_UIModelViewportWrap::Register
+    {"UICustomButton", nullptr},          // Zor_UICustomButtonWrap::Register
+    {"DynamicShadowPartner", nullptr},    // Zor_DynamicShadowPartnerWrap::Register
     {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
-    {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
-    {"TyperText", nullptr}, // Zor_TyperTextWrap::Register
+    {"UIRadarMap", nullptr},              // Zor_UIRadarMapWrap::Register
+    {"TyperText", nullptr},               // Zor_TyperTextWrap::Register
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", nullptr}, // Zor_CullingObjectWrap::Register
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
     {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
-    {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
+    {"UIEventUtil", nullptr},   // Zor_UIEventUtilWrap::Register
     {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
-    {"UIModuleBase", nullptr}, // Zor_UIModuleBaseWrap::Register
-    {"HudMeshBase", nullptr}, // Zor_HudMeshBaseWrap::Register
+    {"UIModuleBase", nullptr},     // Zor_UIModuleBaseWrap::Register
+    {"HudMeshBase", nullptr},      // Zor_HudMeshBaseWrap::Register
     {"HudLayoutElement", nullptr}, // Zor_HudLayoutElementWrap::Register
     {"PanelSubRenderer", nullptr}, // Zor_PanelSubRendererWrap::Register
 };
@@ -123,8 +123,7 @@ void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> ent
     }
 }
 
-template <std::size_t N>
-void RegisterClasses(script::Registrar& r, const ClassEntry (&entries)[N]) {
+template <std::size_t N> void RegisterClasses(script::Registrar& r, const ClassEntry (&entries)[N]) {
     for (const ClassEntry& e : entries) {
         if (e.registerFn) {
             e.registerFn(r);
@@ -139,7 +138,8 @@ void RegisterConstructors(script::Registrar& r, std::initializer_list<Constructo
 }
 
 // A module (or the table of the class of that name) holding constructors.
-void ConstructorModule(script::Registrar& r, const char* module, std::initializer_list<ConstructorEntry> entries) {
+void ConstructorModule(script::Registrar& r, const char* module,
+                       std::initializer_list<ConstructorEntry> entries) {
     r.BeginModule(module);
     RegisterConstructors(r, entries);
     r.EndModule();
@@ -193,9 +193,10 @@ void LuaBinder::Bind(script::LuaState& state) {
                        {"OnSceneLoadProgressCallback", &Zor_SceneLoadManager_OnSceneLoadProgressCallback}});
     ConstructorModule(r, "UrlAssetLoadManager",
                       {{"UrlAssetLoadCallback", &Zor_UrlAssetLoadManager_UrlAssetLoadCallback}});
-    ConstructorModule(r, "MainCameraController",
-                      {{"OnCameraScaleChangeCallback", &Zor_MainCameraController_OnCameraScaleChangeCallback},
-                       {"OnCameraPositionChangeCallback", &Zor_MainCameraController_OnCameraPositionChangeCallback}});
+    ConstructorModule(
+        r, "MainCameraController",
+        {{"OnCameraScaleChangeCallback", &Zor_MainCameraController_OnCameraScaleChangeCallback},
+         {"OnCameraPositionChangeCallback", &Zor_MainCameraController_OnCameraPositionChangeCallback}});
     ConstructorModule(r, "ScreenPickManager",
                       {{"OnClickScreenCallback", &Zor_ScreenPickManager_OnClickScreenCallback},
                        {"OnClickScreenBeginCallback", &Zor_ScreenPickManager_OnClickScreenBeginCallback},
@@ -203,8 +204,10 @@ void LuaBinder::Bind(script::LuaState& state) {
     ConstructorModule(r, "CullingBehaviour",
                       {{"OnVisibleCallback", &Zor_CullingBehaviour_OnVisibleCallback},
                        {"OnInvisibleCallback", &Zor_CullingBehaviour_OnInvisibleCallback}});
-    ConstructorModule(r, "HttpGetRequest", {{"HttpResponseCallback", &Zor_HttpGetRequest_HttpResponseCallback}});
-    ConstructorModule(r, "BrowserMessager", {{"OnUrlChangeCallback", &Zor_BrowserMessager_OnUrlChangeCallback}});
+    ConstructorModule(r, "HttpGetRequest",
+                      {{"HttpResponseCallback", &Zor_HttpGetRequest_HttpResponseCallback}});
+    ConstructorModule(r, "BrowserMessager",
+                      {{"OnUrlChangeCallback", &Zor_BrowserMessager_OnUrlChangeCallback}});
     ConstructorModule(r, "ClipHole", {{"OnClickClipHoleCallback", &Zor_ClipHole_OnClickClipHoleCallback}});
     r.EndModule();
 

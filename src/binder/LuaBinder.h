@@ -13,8 +13,10 @@ public:
     // "Register lua type cost time: {0}" once.
     static void Bind(script::LuaState& state);
 
-#define ZOR_BINDER_CONSTRUCTOR(Pos, Key, Name, ...)                                                              \
-    static int Key(lua_State* L) { return ConstructCallback<Callbacks::Name##_Tag>(L); }
+#define ZOR_BINDER_CONSTRUCTOR(Pos, Key, Name, ...)                                                          \
+    static int Key(lua_State* L) {                                                                           \
+        return ConstructCallback<Callbacks::Name##_Tag>(L);                                                  \
+    }
     ZOR_CALLBACK_TABLE(ZOR_BINDER_CONSTRUCTOR)
 #undef ZOR_BINDER_CONSTRUCTOR
 };

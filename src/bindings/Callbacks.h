@@ -1,8 +1,8 @@
 #pragma once
 // The callback types of the table as C++ types: Zor::Callbacks::<CppName> (a script::Callback) with
 // its tag Zor::Callbacks::<CppName>_Tag (signature, type key, script name, registry position).
-#include "bindings/CallbackTable.h"
 #include "base/LuaByteBuffer.h"
+#include "bindings/CallbackTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

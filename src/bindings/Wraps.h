@@ -1,7 +1,8 @@
 #pragma once
 // The registration functions of the host classes the tree names. Each class's own layer defines
 // its function in Foo_wrap.cpp beside Foo.cpp:
-//   void Zor_AppRootWrap::Register(script::Registrar& r) { Zor::Wrap::Class<AppRoot, engine::Behaviour> c(r, "AppRoot"); ... }
+//   void Zor_AppRootWrap::Register(script::Registrar& r) { Zor::Wrap::Class<AppRoot, engine::Behaviour> c(r,
+//   "AppRoot"); ... }
 // Declaring a function here that is not defined yet is harmless while the tree's entry for it is
 // still null (LuaBinder.cpp).
 #include "script/Registrar.h"

@@ -5,6 +5,8 @@
 
 namespace Zor {
 
-void RegisterNetComponents() { engine::TypeRegistry::Register<ConnectionManager>(); }
+void RegisterNetComponents() {
+    engine::TypeRegistry::Register<ConnectionManager>();
+}
 
 } // namespace Zor

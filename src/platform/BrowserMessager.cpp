@@ -78,9 +78,7 @@ void BrowserMessager::Subscribe(engine::WebViewObject* view) {
         return;
     }
     subscribedView_ = view;
-    subscription_ = view->AddUrlChangedListener([this](const std::string&) {
-        onUrlChangeCallback();
-    });
+    subscription_ = view->AddUrlChangedListener([this](const std::string&) { onUrlChangeCallback(); });
 }
 
 void BrowserMessager::OnDestroy() {

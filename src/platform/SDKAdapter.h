@@ -9,8 +9,8 @@
 //
 // Inbound texts can carry login tokens or order data, so the log shows only their length and
 // kind, never their contents.
-#include "bindings/Callbacks.h"
 #include "base/RingBuffer.h"
+#include "bindings/Callbacks.h"
 #include "engine/core/Component.h"
 #include "engine/platform/JavaRuntime.h"
 #include "platform/SDKJsonData.h"

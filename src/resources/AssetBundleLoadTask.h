@@ -1,8 +1,8 @@
 #pragma once
 // One loaded or loading bundle, shared by every holder (refCount). Done when it has its bundle or
 // its error text.
-#include "engine/core/Object.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Object.h"
 #include "engine/web/WebRequest.h"
 #include "resources/ResourceFileInfo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One asset id in use, shared by every holder (refCount). Done when it has its asset or its error.
-#include "engine/core/Object.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "resources/AssetBundleLoadTask.h"
 

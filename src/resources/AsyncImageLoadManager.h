@@ -8,9 +8,9 @@
 // The image id is split at every "@" and "/" into p0 ... pn: the sprite is p0, the atlas is the
 // asset pn of the bundle p1/.../pn. An id with neither "@" nor "/" names no atlas: it is refused
 // with a log line and answered with a null sprite.
-#include "bindings/Callbacks.h"
 #include "base/CachedAllocator.h"
 #include "base/QuickList.h"
+#include "bindings/Callbacks.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"

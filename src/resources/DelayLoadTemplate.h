@@ -2,9 +2,9 @@
 // Instantiates an object template referenced in the scene `delayTime` seconds after the object is
 // enabled, as a child keeping the template's local placement, on this object's layer. Disabling
 // stops the wait and destroys the instance 0.1 s later.
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/SerializedFields.h"
 
 namespace Zor {

@@ -1,7 +1,7 @@
 #include "resources/ObjectLoadManager.h"
 
-#include "engine/core/Transform.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Transform.h"
 
 namespace Zor {
 

@@ -7,9 +7,9 @@
 // Every instance handed out or pooled holds one reference of its asset id in the asset loader;
 // Unload moves that reference into the pool with the instance or releases it with the instance.
 // A pooled instance destroyed from outside gives its reference back when it is found dead.
-#include "bindings/Callbacks.h"
 #include "base/CachedAllocator.h"
 #include "base/QuickList.h"
+#include "bindings/Callbacks.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "resources/AssetLoadManager.h"

@@ -1,7 +1,7 @@
 #include "resources/UrlImage.h"
 
-#include "engine/core/Log.h"
 #include "engine/assets/BuiltinTextures.h"
+#include "engine/core/Log.h"
 #include "engine/web/DownloadHandlerTexture.h"
 #include "resources/UrlAssetLoadManager.h"
 

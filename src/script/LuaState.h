@@ -121,8 +121,7 @@ public:
 
 private:
     // The one handle per held script value (identity), made on the first read.
-    template <typename Handle>
-    std::shared_ptr<Handle> ReadHandle(int idx);
+    template <typename Handle> std::shared_ptr<Handle> ReadHandle(int idx);
     void OpenRuntime();
     // Runs the function below `nargs` arguments with a traceback; throws on error.
     void ProtectedCall(int nargs, int nresults);

@@ -4,10 +4,10 @@
 #include "core/components/FPS.h"
 #include "core/components/ShortCutManager.h"
 #include "core/components/WindowsScript.h"
-#include "support/AppRootTest.h"
 #include "engine/core/Input.h"
 #include "net/ConnectionManager.h"
 #include "script/EngineObjects.h"
+#include "support/AppRootTest.h"
 
 using namespace Zor;
 

@@ -1,5 +1,5 @@
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Host classes that exist only for the binding tests, registered in module Zor like real ones.
-#include "bindings/Callbacks.h"
 #include "base/LuaByteBuffer.h"
+#include "bindings/Callbacks.h"
 #include "engine/core/Component.h"
 #include "script/LuaValue.h"
 

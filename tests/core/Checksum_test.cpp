@@ -1,5 +1,5 @@
-#include "support/CoreTest.h"
 #include "core/util/Crc32Mpeg2.h"
+#include "support/CoreTest.h"
 
 #include <random>
 

@@ -1,5 +1,5 @@
-#include "support/CoreTest.h"
 #include "core/package/FilePackageUtil.h"
+#include "support/CoreTest.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
-#include "support/CoreTest.h"
 #include "core/io/MemoryStream.h"
+#include "support/CoreTest.h"
 
 #include <lzma.h>
 

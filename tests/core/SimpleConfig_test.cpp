@@ -1,6 +1,6 @@
-#include "support/CoreTest.h"
 #include "core/config/AppConfigKey.h"
 #include "core/config/SimpleConfig.h"
+#include "support/CoreTest.h"
 
 using namespace Zor;
 using coretest::ReadText;

@@ -1,18 +1,18 @@
 // Utility's scene helpers against real engine objects: layers, render order, hierarchy lookups,
 // bone dictionaries, skinned-mesh swaps, sprite UVs and the Android store page.
-#include "support/EngineLayers.h"
-#include "support/CoreTest.h"
-#include "support/RecordingJavaRuntime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "support/CoreTest.h"
+#include "support/EngineLayers.h"
+#include "support/RecordingJavaRuntime.h"
 
 #include <memory>
 #include <optional>

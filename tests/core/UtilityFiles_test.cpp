@@ -1,6 +1,6 @@
-#include "support/CoreTest.h"
 #include "core/io/FileStream.h"
 #include "core/io/MemoryStream.h"
+#include "support/CoreTest.h"
 
 using namespace Zor;
 using coretest::ReadText;

@@ -1,5 +1,5 @@
-#include "support/CoreTest.h"
 #include "engine/core/Clipboard.h"
+#include "support/CoreTest.h"
 
 #include <regex>
 

@@ -1,19 +1,19 @@
 // Bundles built by the test: loading, assets by name and kind, unloading, asynchronous loads,
 // object templates with serialised fields, and live copies.
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Time.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/assets/SceneAsset.h"
-#include "engine/core/SerializedFields.h"
 #include "engine/assets/ShaderVariantCollection.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/SerializedFields.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAsset.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/EngineFixture.h"
 #include "engine/core/ObjectStore.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,6 +1,6 @@
-#include "support/EngineFixture.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -21,7 +21,8 @@ struct LogTest : ::testing::Test {
 TEST_F(LogTest, CaptureSeesLinesOfEveryThreadEventOnlyMainThread) {
     LogCapture capture;
     std::vector<std::string> events;
-    int id = Log::AddListener([&](const std::string& m, const std::string&, LogType) { events.push_back(m); });
+    int id =
+        Log::AddListener([&](const std::string& m, const std::string&, LogType) { events.push_back(m); });
     Log::Info("main {0}", 1);
     std::thread([] { Log::Warning("worker {0}", 2); }).join();
     Log::RemoveListener(id);
@@ -42,7 +43,8 @@ TEST_F(LogTest, ListenerThatLogsDoesNotRecurseAndThrowingListenerIsContained) {
         ++calls;
         Log::Error("from listener");
     });
-    int b = Log::AddListener([](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); });
+    int b = Log::AddListener(
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); });
     Log::Info("one");
     Log::RemoveListener(a);
     Log::RemoveListener(b);

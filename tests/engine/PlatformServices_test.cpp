@@ -1,14 +1,14 @@
 // The platform layers: Java runtime binding, native messages, device information, the desktop
 // crash-report agent, the web view, the immediate-mode GUI pass and the player's resources.
-#include "support/EngineFixture.h"
-#include "support/RecordingJavaRuntime.h"
-#include "engine/core/ObjectStore.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/DesktopCrashReportAgent.h"
 #include "engine/platform/NativeMessageQueue.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WebView.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingJavaRuntime.h"
 
 #include <gmock/gmock.h>
 

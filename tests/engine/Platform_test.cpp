@@ -1,7 +1,7 @@
-#include "support/TestFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // UI rectangles: sizes from anchors and the parent's rectangle, the size-change notice to the
 // object's behaviours and down the tree, and taking the plain Transform's place.
-#include "support/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

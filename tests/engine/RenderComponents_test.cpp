@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #pragma once
 // An engine test with the render model's process-wide tables back at their defaults.
-#include "support/EngineFixture.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 

@@ -1,8 +1,8 @@
 // Object layers, sorting layers and the sorting fields of renderers and canvases.
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
-#include "support/EngineFixture.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -57,7 +57,9 @@ TEST_F(EngineTest, WaitsOnSecondsPredicatesCustomWaitsAndOtherRoutines) {
     auto routine = [&]() -> Routine {
         co_await WaitForSeconds{0.25f};
         log.push_back("seconds at " + std::to_string(Time::frameCount()));
-        co_await WaitUntil{[&] { return flag; }};
+        co_await WaitUntil{[&] {
+            return flag;
+        }};
         log.push_back("flag");
         co_await gate;
         log.push_back("gate");

@@ -1,12 +1,12 @@
 // Unloading unused assets: what nothing holds goes, what something holds stays.
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
-#include "engine/core/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

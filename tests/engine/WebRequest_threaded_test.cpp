@@ -1,6 +1,4 @@
 // Web requests against a real HTTP server on 127.0.0.1, driven by the engine's frame loop.
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
 #include "HttpPeer.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextAsset.h"
@@ -11,6 +9,8 @@
 #include "engine/web/DownloadHandlerTexture.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestSystem.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

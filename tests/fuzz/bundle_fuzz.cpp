@@ -1,8 +1,8 @@
 // The bundle reader: container, index and every asset's data, from untrusted bytes.
-#include "engine/core/Log.h"
-#include "engine/core/ObjectStore.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
 
 #include <cstddef>
 #include <cstdint>

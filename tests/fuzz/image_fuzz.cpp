@@ -1,7 +1,7 @@
 // Texture decoding of downloaded bytes: PNG through libpng, JPEG through libjpeg, anything else
 // refused. A decoded image must also encode back.
-#include "engine/core/ObjectStore.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Texture2D.h"
 
 #include <cstddef>

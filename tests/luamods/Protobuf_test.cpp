@@ -1,6 +1,6 @@
-#include "support/LuaTestState.h"
 #include "game.pb.h"
 #include "legacy.pb.h"
+#include "support/LuaTestState.h"
 
 #include <google/protobuf/util/message_differencer.h>
 

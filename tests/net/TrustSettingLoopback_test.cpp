@@ -6,9 +6,9 @@
 #include "core/util/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "support/TestFolder.h"
 #include "net/ConnectionManager.h"
 #include "net/WebsocketConnection.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/PlatformFixture.h"
 #include "engine/core/GameObject.h"
 #include "platform/BrowserMessager.h"
+#include "support/PlatformFixture.h"
 
 namespace {
 

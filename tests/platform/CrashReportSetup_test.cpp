@@ -1,8 +1,8 @@
-#include "support/PlatformFixture.h"
-#include "support/RecordingCrashAgent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "platform/CrashReportSetup.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingCrashAgent.h"
 
 #include <gmock/gmock.h>
 

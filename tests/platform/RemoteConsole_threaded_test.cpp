@@ -1,5 +1,4 @@
 // The remote console against an in-process relay (WebSocket and HTTP on one loopback port).
-#include "support/PlatformFixture.h"
 #include "RelayPeer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "platform/remotedebug/VemoRemoteDebugInstall.h"
 #include "platform/remotedebug/VemoRemoteDebuger.h"
+#include "support/PlatformFixture.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-#include "support/PlatformFixture.h"
-#include "support/RecordingJavaRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/NativeMessageQueue.h"
 #include "platform/SDKAdapter.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingJavaRuntime.h"
 
 #include <gmock/gmock.h>
 

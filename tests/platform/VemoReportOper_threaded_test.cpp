@@ -1,11 +1,11 @@
 // Funnel reports against a real HTTP server on 127.0.0.1.
-#include "support/PlatformFixture.h"
-#include "support/RecordingJavaRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/web/WebRequestSystem.h"
 #include "platform/ReportType.h"
 #include "platform/SDKAdapter.h"
 #include "platform/VemoReportOper.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingJavaRuntime.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -24,7 +24,9 @@ constexpr const char* kPath = "/report_client.php";
 class ReportServer {
 public:
     ReportServer() {
-        server_.new_task_queue = [] { return new httplib::ThreadPool(1); };
+        server_.new_task_queue = [] {
+            return new httplib::ThreadPool(1);
+        };
         server_.set_keep_alive_max_count(1); // the one worker is free again after each post
         server_.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);

@@ -1,6 +1,6 @@
 #include "ResourcesFixture.h"
-#include "engine/core/ObjectStore.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteAtlas.h"

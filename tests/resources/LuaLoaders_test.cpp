@@ -1,8 +1,8 @@
 // A script loads an object template through Zor.ObjectLoadManager and an image through
 // Zor.AsyncImageLoadManager and Zor.AsyncImage, and receives them through its callbacks in a later frame.
 #include "ResourcesFixture.h"
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/assets/ShaderVariantCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonGraphic.h"

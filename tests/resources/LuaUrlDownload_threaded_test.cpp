@@ -1,14 +1,14 @@
 // A script downloads a picture through Zor.UrlAssetLoadManager from a real HTTP server on
 // 127.0.0.1 and receives the finished web request in its callback in a later frame.
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
 #include "HttpPeer.h"
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/render/Texture2D.h"
 #include "resources/UrlAssetLoadManager.h"
 #include "script/EngineObjects.h"
 #include "script/LuaState.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The background downloader on its two real threads against a real HTTP server on 127.0.0.1.
 #include "HttpPeer.h"
-#include "support/TestFolder.h"
 #include "core/util/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

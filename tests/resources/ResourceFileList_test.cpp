@@ -1,7 +1,7 @@
-#include "support/TestFolder.h"
 #include "engine/core/Log.h"
 #include "resources/ResourceFileList.h"
 #include "resources/SafeRelativePath.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #pragma once
 // A fresh engine, platform folders, config.ini and loaders per test, with helpers that write real
 // bundle files (packaged and persistent) and the manifest bundle "Resource".
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
 #include "core/util/Utility.h"
 #include "engine/assets/AssetBundle.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/AssetLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "ResourcesFixture.h"
+#include "engine/assets/ShaderVariantCollection.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/assets/ShaderVariantCollection.h"
 #include "engine/ui/RectTransform.h"
 #include "resources/DelayLoadTemplate.h"
 #include "resources/ObjectLoadManager.h"

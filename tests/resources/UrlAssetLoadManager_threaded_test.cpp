@@ -1,6 +1,4 @@
 // URL downloads through the engine's web requests against a real HTTP server on 127.0.0.1.
-#include "support/BundleBuilder.h"
-#include "support/EngineFixture.h"
 #include "HttpPeer.h"
 #include "engine/assets/BuiltinTextures.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"
@@ -8,6 +6,8 @@
 #include "engine/web/DownloadHandlerTexture.h"
 #include "resources/UrlAssetLoadManager.h"
 #include "resources/UrlImage.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

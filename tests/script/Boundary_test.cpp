@@ -1,9 +1,9 @@
 // Host errors become Lua errors in the calling script; Lua errors raised through host frames, and
 // through the C-built cjson module, unwind them with their destructors (the address sanitizer run
 // checks that nothing leaks).
-#include "support/ScriptFixture.h"
 #include "script/Guard.h"
 #include "script/LuaException.h"
+#include "support/ScriptFixture.h"
 
 extern "C" {
 #include <lua-cjson.h>

@@ -1,6 +1,6 @@
-#include "support/ScriptFixture.h"
 #include "script/LuaCall.h"
 #include "script/Stack.h"
+#include "support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 

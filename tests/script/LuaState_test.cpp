@@ -1,5 +1,5 @@
-#include "support/ScriptFixture.h"
 #include "script/LuaException.h"
+#include "support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // Host values as userdata and the class tables, with members written by hand (the member scheme
 // of the bindings is tested on its own).
-#include "support/ScriptFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
@@ -8,6 +7,7 @@
 #include "script/Guard.h"
 #include "script/Registrar.h"
 #include "script/Stack.h"
+#include "support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Conversions of arguments and results: integer ranges, strings, bytes, 64-bit values, value forms.
-#include "support/ScriptFixture.h"
 #include "script/ByteBuffer.h"
 #include "script/Guard.h"
 #include "script/Int64.h"
 #include "script/Stack.h"
 #include "script/ValueForms.h"
+#include "support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 

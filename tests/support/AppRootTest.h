@@ -1,13 +1,13 @@
 #pragma once
 // An engine, the script folders and an AppRoot on a launcher object, with the scripts'
 // callbacks made from global script functions and a record of the services AppRoot called.
-#include "support/EngineLayers.h"
-#include "support/HostTest.h"
 #include "core/app/AppRootServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Shader.h"
+#include "support/EngineLayers.h"
+#include "support/HostTest.h"
 
 namespace hosttest {
 

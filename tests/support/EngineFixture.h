@@ -1,11 +1,11 @@
 #pragma once
 // A fresh engine per test, plus a behaviour that records its lifecycle calls into one journal.
-#include "support/EngineLayers.h"
-#include "support/TestFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "support/EngineLayers.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,9 @@ struct EngineTest : ::testing::Test {
         engine.reset();
         engine::Platform::Reset();
     }
-    Recorder* Add(engine::GameObject* go, const std::string& tag) { return go->AddComponent<Recorder>(journal, tag); }
+    Recorder* Add(engine::GameObject* go, const std::string& tag) {
+        return go->AddComponent<Recorder>(journal, tag);
+    }
 };
 
 } // namespace enginetest

@@ -1,12 +1,12 @@
 #pragma once
 // The core fixture plus the script host's folders: the download folder, the script folder
 // ("lua64" under the persistent root) and a script package "lua.pak" made on demand.
-#include "support/CoreTest.h"
 #include "core/app/AppRoot.h"
 #include "core/package/FilePackage.h"
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
 #include "script/LuaCall.h"
+#include "support/CoreTest.h"
 
 namespace hosttest {
 

@@ -1,6 +1,5 @@
 #pragma once
 // A fresh engine and platform folders per test, with the shared config.ini dropped.
-#include "support/EngineLayers.h"
 #include "core/config/AppConst.h"
 #include "core/util/Utility.h"
 #include "engine/core/Engine.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
+#include "support/EngineLayers.h"
 
 #include <gtest/gtest.h>
 

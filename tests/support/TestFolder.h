@@ -10,7 +10,8 @@ class TestFolder {
 public:
     TestFolder() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("zor-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("zor-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TestFolder() {

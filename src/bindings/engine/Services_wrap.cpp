@@ -103,10 +103,7 @@ void Engine_InputWrap::Register(script::Registrar& r) {
 }
 
 void Engine_LogWrap::Register(script::Registrar& r) {
-    Class<Log>(r, "Log")
-        .Method<&Info>("Info")
-        .Method<&Warning>("Warning")
-        .Method<&Error>("Error");
+    Class<Log>(r, "Log").Method<&Info>("Info").Method<&Warning>("Warning").Method<&Error>("Error");
 }
 
 void Engine_PlayerPrefsWrap::Register(script::Registrar& r) {
@@ -116,8 +113,7 @@ void Engine_PlayerPrefsWrap::Register(script::Registrar& r) {
         .Method<&PlayerPrefs::SetFloat>("SetFloat")
         .Overloads<&GetFloat, &PlayerPrefs::GetFloat>("GetFloat")
         .Method<&PlayerPrefs::SetString>("SetString")
-        .Overloads<&GetString, &PlayerPrefs::GetString>(
-            "GetString")
+        .Overloads<&GetString, &PlayerPrefs::GetString>("GetString")
         .Method<&PlayerPrefs::HasKey>("HasKey")
         .Method<&PlayerPrefs::DeleteKey>("DeleteKey")
         .Method<&PlayerPrefs::DeleteAll>("DeleteAll")

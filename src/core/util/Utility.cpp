@@ -4,9 +4,9 @@
 #include "core/config/AppConfigKey.h"
 #include "core/config/AppConst.h"
 #include "core/config/SimpleConfig.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clipboard.h"
-#include "engine/assets/Resources.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,11 +4,11 @@
 #include "core/util/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/JavaRuntime.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 
 #include <array>
 #include <stdexcept>

@@ -10,9 +10,9 @@
 //   itself is destroyed.
 // - Two bundles of one name cannot be loaded at once: the second load logs an error and gives null.
 // - Asynchronous loads finish in a later frame (at the earliest the next one), never inside the call.
+#include "engine/assets/BundleArchive.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/assets/BundleArchive.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 // The bundle manifest: every bundle name, each bundle's direct dependencies in order, and each
 // bundle's 128-bit content hash. Stored as the asset "AssetBundleManifest" (kind "manifest") of
 // the bundle "Resource"; see docs/bundles.md.
-#include "engine/core/Object.h"
 #include "engine/assets/Hash128.h"
+#include "engine/core/Object.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/core/SerializedFields.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/SerializedFields.h"
 
 #include <map>
 #include <stdexcept>

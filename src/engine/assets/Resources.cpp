@@ -1,8 +1,8 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectStore.h"
-#include "engine/assets/AssetBundle.h"
 
 #include <filesystem>
 #include <fstream>

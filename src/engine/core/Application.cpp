@@ -8,26 +8,40 @@ namespace engine {
 
 std::string_view EnumName(RuntimePlatform p) {
     switch (p) {
-    case RuntimePlatform::OSXEditor: return "OSXEditor";
-    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+    case RuntimePlatform::OSXEditor:
+        return "OSXEditor";
+    case RuntimePlatform::OSXPlayer:
+        return "OSXPlayer";
+    case RuntimePlatform::WindowsPlayer:
+        return "WindowsPlayer";
+    case RuntimePlatform::WindowsEditor:
+        return "WindowsEditor";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
+    case RuntimePlatform::LinuxEditor:
+        return "LinuxEditor";
+    case RuntimePlatform::WebGLPlayer:
+        return "WebGLPlayer";
     }
     return "Unknown";
 }
 
 std::string_view EnumName(ScreenOrientation o) {
     switch (o) {
-    case ScreenOrientation::Portrait: return "Portrait";
-    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
-    case ScreenOrientation::AutoRotation: return "AutoRotation";
+    case ScreenOrientation::Portrait:
+        return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown:
+        return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft:
+        return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight:
+        return "LandscapeRight";
+    case ScreenOrientation::AutoRotation:
+        return "AutoRotation";
     }
     return "Unknown";
 }
@@ -59,8 +73,12 @@ PlatformState& State() {
 
 } // namespace
 
-PlatformSettings& Platform::Settings() { return State().settings; }
-PlatformRequests& Platform::Requests() { return State().requests; }
+PlatformSettings& Platform::Settings() {
+    return State().settings;
+}
+PlatformRequests& Platform::Requests() {
+    return State().requests;
+}
 
 void Platform::Reset(const std::string& root) {
     State().settings = DefaultSettings(root);
@@ -68,35 +86,75 @@ void Platform::Reset(const std::string& root) {
     State().tickSource = nullptr;
 }
 
-RuntimePlatform Application::platform() { return State().settings.platform; }
+RuntimePlatform Application::platform() {
+    return State().settings.platform;
+}
 bool Application::isMobilePlatform() {
     auto p = platform();
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
-bool Application::isWebGL() { return platform() == RuntimePlatform::WebGLPlayer; }
-bool Application::isEditor() { return State().settings.isEditor; }
-bool Application::isDevelopmentBuild() { return State().settings.isDevelopmentBuild; }
-bool Application::is64Bit() { return State().settings.is64Bit; }
-bool Application::isPlaying() { return State().playing.load(); }
-const std::string& Application::version() { return State().settings.version; }
-const std::string& Application::productName() { return State().settings.productName; }
-const std::string& Application::dataPath() { return State().settings.dataPath; }
-const std::string& Application::persistentDataPath() { return State().settings.persistentDataPath; }
-const std::string& Application::streamingAssetsPath() { return State().settings.streamingAssetsPath; }
-const std::string& Application::temporaryCachePath() { return State().settings.temporaryCachePath; }
-const std::string& Application::currentDirectory() { return State().settings.currentDirectory; }
-int Application::targetFrameRate() { return State().settings.targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().settings.targetFrameRate = fps; }
-void Application::OpenURL(const std::string& url) { State().requests.openedUrls.push_back(url); }
+bool Application::isWebGL() {
+    return platform() == RuntimePlatform::WebGLPlayer;
+}
+bool Application::isEditor() {
+    return State().settings.isEditor;
+}
+bool Application::isDevelopmentBuild() {
+    return State().settings.isDevelopmentBuild;
+}
+bool Application::is64Bit() {
+    return State().settings.is64Bit;
+}
+bool Application::isPlaying() {
+    return State().playing.load();
+}
+const std::string& Application::version() {
+    return State().settings.version;
+}
+const std::string& Application::productName() {
+    return State().settings.productName;
+}
+const std::string& Application::dataPath() {
+    return State().settings.dataPath;
+}
+const std::string& Application::persistentDataPath() {
+    return State().settings.persistentDataPath;
+}
+const std::string& Application::streamingAssetsPath() {
+    return State().settings.streamingAssetsPath;
+}
+const std::string& Application::temporaryCachePath() {
+    return State().settings.temporaryCachePath;
+}
+const std::string& Application::currentDirectory() {
+    return State().settings.currentDirectory;
+}
+int Application::targetFrameRate() {
+    return State().settings.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().settings.targetFrameRate = fps;
+}
+void Application::OpenURL(const std::string& url) {
+    State().requests.openedUrls.push_back(url);
+}
 void Application::Quit(int code) {
     State().requests.quitRequested = true;
     State().requests.quitCode = code;
 }
-bool Application::quitRequested() { return State().requests.quitRequested; }
-void Application::SetPlaying(bool playing) { State().playing = playing; }
+bool Application::quitRequested() {
+    return State().requests.quitRequested;
+}
+void Application::SetPlaying(bool playing) {
+    State().playing = playing;
+}
 
-int Screen::width() { return State().settings.screenWidth; }
-int Screen::height() { return State().settings.screenHeight; }
+int Screen::width() {
+    return State().settings.screenWidth;
+}
+int Screen::height() {
+    return State().settings.screenHeight;
+}
 SafeArea Screen::safeArea() {
     const auto& s = State().settings;
     if (s.safeArea.width <= 0 || s.safeArea.height <= 0) {
@@ -104,10 +162,18 @@ SafeArea Screen::safeArea() {
     }
     return s.safeArea;
 }
-float Screen::dpi() { return State().settings.dpi; }
-ScreenOrientation Screen::orientation() { return State().settings.orientation; }
-int Screen::sleepTimeout() { return State().settings.sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { State().settings.sleepTimeout = value; }
+float Screen::dpi() {
+    return State().settings.dpi;
+}
+ScreenOrientation Screen::orientation() {
+    return State().settings.orientation;
+}
+int Screen::sleepTimeout() {
+    return State().settings.sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    State().settings.sleepTimeout = value;
+}
 void Screen::SetResolution(int width, int height) {
     State().settings.screenWidth = width;
     State().settings.screenHeight = height;
@@ -124,6 +190,8 @@ std::int32_t Environment::TickCount() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
-void Environment::SetTickCountSource(std::int32_t (*source)()) { State().tickSource = source; }
+void Environment::SetTickCountSource(std::int32_t (*source)()) {
+    State().tickSource = source;
+}
 
 } // namespace engine

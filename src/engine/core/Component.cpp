@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::SetName(std::string name) {
     // A component's name is its object's name.
@@ -16,9 +18,13 @@ void Component::SetName(std::string name) {
     Object::SetName(std::move(name));
 }
 
-bool Component::ReceiveMessage(std::string_view, const MessageValue&) { return false; }
+bool Component::ReceiveMessage(std::string_view, const MessageValue&) {
+    return false;
+}
 
-Behaviour::Behaviour() { Lifecycle::Register(this); }
+Behaviour::Behaviour() {
+    Lifecycle::Register(this);
+}
 
 Behaviour::~Behaviour() {
     RoutineScheduler::StopAll(this);
@@ -95,7 +101,11 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     return RoutineScheduler::Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(const Coroutine& coroutine) { RoutineScheduler::Stop(coroutine); }
-void Behaviour::StopAllCoroutines() { RoutineScheduler::StopAll(this); }
+void Behaviour::StopCoroutine(const Coroutine& coroutine) {
+    RoutineScheduler::Stop(coroutine);
+}
+void Behaviour::StopAllCoroutines() {
+    RoutineScheduler::StopAll(this);
+}
 
 } // namespace engine

@@ -25,12 +25,9 @@ public:
     Transform* transform() const;
     void SetName(std::string name) override;
 
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
 
     // Handles a message sent by method name; returns whether this component has such a method.
     virtual bool ReceiveMessage(std::string_view method, const MessageValue& value);
@@ -92,8 +89,7 @@ private:
     friend class Lifecycle;
     friend class RectTransform;
     // Runs one lifecycle call, logging an exception that escapes it.
-    template <typename F>
-    void Guarded(const char* step, F&& f) {
+    template <typename F> void Guarded(const char* step, F&& f) {
         try {
             f();
         } catch (...) {

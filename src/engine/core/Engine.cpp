@@ -25,7 +25,8 @@ std::vector<EngineModule>& Modules() {
 
 void Engine::RegisterModule(EngineModule module) {
     auto& modules = Modules();
-    if (std::any_of(modules.begin(), modules.end(), [&](const EngineModule& m) { return m.name == module.name; })) {
+    if (std::any_of(modules.begin(), modules.end(),
+                    [&](const EngineModule& m) { return m.name == module.name; })) {
         return;
     }
     EngineModule& slot = modules.emplace_back(std::move(module));
@@ -65,7 +66,9 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
@@ -94,7 +97,8 @@ void Engine::RunHooks(FramePhase phase) {
             Log::CurrentException("Engine hook");
         }
     }
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+                 hooks_.end());
 }
 
 void Engine::Step(float deltaTime) {
@@ -133,7 +137,8 @@ long long Engine::Run(const RunLimits& limits) {
     long long frames = 0;
     stopRequested_ = false;
     while (!quit_ && !stopRequested_ && !Application::quitRequested()) {
-        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : limits.targetFrameRate;
+        int fps =
+            Application::targetFrameRate() > 0 ? Application::targetFrameRate() : limits.targetFrameRate;
         auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, fps));
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -143,7 +148,8 @@ long long Engine::Run(const RunLimits& limits) {
         if (limits.maxFrames > 0 && frames >= limits.maxFrames) {
             break;
         }
-        if (limits.maxSeconds > 0 && std::chrono::duration<double>(clock::now() - start).count() >= limits.maxSeconds) {
+        if (limits.maxSeconds > 0 &&
+            std::chrono::duration<double>(clock::now() - start).count() >= limits.maxSeconds) {
             break;
         }
         if (limits.stop && limits.stop()) {
@@ -154,10 +160,16 @@ long long Engine::Run(const RunLimits& limits) {
     return frames;
 }
 
-void Engine::RequestStop() { stopRequested_ = true; }
+void Engine::RequestStop() {
+    stopRequested_ = true;
+}
 
-void Engine::SetFocus(bool focus) { Lifecycle::RunFocus(focus); }
-void Engine::SetPause(bool pause) { Lifecycle::RunPause(pause); }
+void Engine::SetFocus(bool focus) {
+    Lifecycle::RunFocus(focus);
+}
+void Engine::SetPause(bool pause) {
+    Lifecycle::RunPause(pause);
+}
 
 void Engine::Quit() {
     if (quit_) {

@@ -35,8 +35,8 @@ struct EngineModule {
 
 struct RunLimits {
     int targetFrameRate = 30;
-    long long maxFrames = 0;   // 0: no limit
-    double maxSeconds = 0;     // 0: no limit
+    long long maxFrames = 0;    // 0: no limit
+    double maxSeconds = 0;      // 0: no limit
     std::function<bool()> stop; // checked after every frame
 };
 

@@ -13,8 +13,7 @@
 
 namespace engine {
 
-template <typename... Args>
-std::string Format(std::string_view text, Args&&... args) {
+template <typename... Args> std::string Format(std::string_view text, Args&&... args) {
     try {
         return fmt::vformat(text, fmt::make_format_args(args...));
     } catch (const fmt::format_error&) {
@@ -30,12 +29,11 @@ std::string Format(std::string_view text, Args&&... args) {
 //   std::string_view EnumName(MyEnum)
 // in its own namespace, found by argument-dependent lookup.
 template <typename E>
-    requires std::is_enum_v<E> && requires(E e) {
-        { EnumName(e) } -> std::convertible_to<std::string_view>;
-    }
+requires std::is_enum_v<E> && requires(E e) {
+    { EnumName(e) } -> std::convertible_to<std::string_view>;
+}
 struct fmt::formatter<E> : fmt::formatter<std::string_view> {
-    template <typename Ctx>
-    auto format(E e, Ctx& ctx) const {
+    template <typename Ctx> auto format(E e, Ctx& ctx) const {
         return fmt::formatter<std::string_view>::format(EnumName(e), ctx);
     }
 };

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name) { return ObjectStore::Create<GameObject>(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return ObjectStore::Create<GameObject>(std::move(name));
+}
 
 GameObject::GameObject(std::string name) {
     Object::SetName(std::move(name));
@@ -73,7 +75,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
     if (it != components_.end()) {
         auto keep = std::move(*it);
         components_.erase(it);

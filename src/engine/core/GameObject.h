@@ -37,16 +37,14 @@ public:
 
     // Components. Adding a RectTransform replaces the plain Transform, keeping its placement, parent
     // and children (holders of the old one see it destroyed).
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         // Null when refused (a second Transform): the component is gone then.
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     // Adds a component made elsewhere (by type name, from a template).
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (auto& c : components_) {
             if (auto* t = Cast<T>(c.get()); t && !c->destroyPending()) {
                 return t;
@@ -54,8 +52,7 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> GetComponents() const {
+    template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
             if (auto* t = Cast<T>(c.get()); t && !c->destroyPending()) {
@@ -65,8 +62,7 @@ public:
         return out;
     }
     // Self first, then the children depth-first in sibling order.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitPreOrder(includeInactive, [&](const GameObject& go) {
             found = go.GetComponent<T>();
@@ -74,8 +70,7 @@ public:
         });
         return found;
     }
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitPreOrder(includeInactive, [&](const GameObject& go) {
             for (T* t : go.GetComponents<T>()) {
@@ -86,8 +81,7 @@ public:
         return out;
     }
     // Self first, then each parent up to the root.
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const GameObject* go = this; go; go = go->Parent()) {
             if (T* t = go->GetComponent<T>()) {
                 return t;
@@ -110,8 +104,7 @@ public:
     void RemoveComponent(Component* component);
     GameObject* Parent() const;
     // Visits self and descendants in pre-order; `visit` returns false to stop.
-    template <typename F>
-    bool VisitPreOrder(bool includeInactive, F&& visit) const;
+    template <typename F> bool VisitPreOrder(bool includeInactive, F&& visit) const;
 
 private:
     friend class Transform;
@@ -129,16 +122,13 @@ private:
     bool keepAcrossLoads_ = false;
 };
 
-template <typename T>
-T* Component::GetComponent() const {
+template <typename T> T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
-template <typename T>
-T* Component::GetComponentInParent() const {
+template <typename T> T* Component::GetComponentInParent() const {
     return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
 }
 
@@ -148,8 +138,7 @@ T* Component::GetComponentInParent() const {
 
 namespace engine {
 
-template <typename F>
-bool GameObject::VisitPreOrder(bool includeInactive, F&& visit) const {
+template <typename F> bool GameObject::VisitPreOrder(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy()) {
         return true;
     }

@@ -8,22 +8,41 @@ namespace engine {
 
 std::string_view EnumName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+        return "Began";
+    case TouchPhase::Moved:
+        return "Moved";
+    case TouchPhase::Stationary:
+        return "Stationary";
+    case TouchPhase::Ended:
+        return "Ended";
+    case TouchPhase::Canceled:
+        return "Canceled";
     }
     return "Unknown";
 }
 
 namespace {
 
-struct KeyEvent { KeyCode key; bool down; };
-struct ButtonEvent { int button; bool down; };
-struct MoveEvent { Vector2 position; };
-struct ScrollEvent { Vector2 delta; };
-struct TouchEvent { int fingerId; Vector2 position; TouchPhase phase; };
+struct KeyEvent {
+    KeyCode key;
+    bool down;
+};
+struct ButtonEvent {
+    int button;
+    bool down;
+};
+struct MoveEvent {
+    Vector2 position;
+};
+struct ScrollEvent {
+    Vector2 delta;
+};
+struct TouchEvent {
+    int fingerId;
+    Vector2 position;
+    TouchPhase phase;
+};
 using Event = std::variant<KeyEvent, ButtonEvent, MoveEvent, ScrollEvent, TouchEvent>;
 
 struct InputState {
@@ -41,7 +60,9 @@ InputState& I() {
     return s;
 }
 
-bool ValidButton(int b) { return b >= 0 && b < 8; }
+bool ValidButton(int b) {
+    return b >= 0 && b < 8;
+}
 
 Touch* FindTouch(int fingerId) {
     for (auto& t : I().touches) {
@@ -54,17 +75,39 @@ Touch* FindTouch(int fingerId) {
 
 } // namespace
 
-bool Input::GetKey(KeyCode key) { return I().held.count(key) > 0; }
-bool Input::GetKeyDown(KeyCode key) { return I().down.count(key) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return I().up.count(key) > 0; }
-bool Input::anyKey() { return !I().held.empty() || std::any_of(std::begin(I().buttonsHeld), std::end(I().buttonsHeld), [](bool b) { return b; }); }
-bool Input::anyKeyDown() { return !I().down.empty() || std::any_of(std::begin(I().buttonsDown), std::end(I().buttonsDown), [](bool b) { return b; }); }
+bool Input::GetKey(KeyCode key) {
+    return I().held.count(key) > 0;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return I().down.count(key) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return I().up.count(key) > 0;
+}
+bool Input::anyKey() {
+    return !I().held.empty() ||
+           std::any_of(std::begin(I().buttonsHeld), std::end(I().buttonsHeld), [](bool b) { return b; });
+}
+bool Input::anyKeyDown() {
+    return !I().down.empty() ||
+           std::any_of(std::begin(I().buttonsDown), std::end(I().buttonsDown), [](bool b) { return b; });
+}
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && I().buttonsHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && I().buttonsDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && I().buttonsUp[b]; }
-Vector3 Input::mousePosition() { return {I().mouse.x, I().mouse.y, 0.0f}; }
-Vector2 Input::mouseScrollDelta() { return I().scroll; }
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && I().buttonsHeld[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && I().buttonsDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && I().buttonsUp[b];
+}
+Vector3 Input::mousePosition() {
+    return {I().mouse.x, I().mouse.y, 0.0f};
+}
+Vector2 Input::mouseScrollDelta() {
+    return I().scroll;
+}
 
 float Input::GetAxis(std::string_view axis) {
     if (axis == "Mouse X") {
@@ -79,29 +122,61 @@ float Input::GetAxis(std::string_view axis) {
     return 0.0f;
 }
 
-int Input::touchCount() { return static_cast<int>(I().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(I().touches.size());
+}
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
         return {};
     }
     return I().touches[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return I().touches; }
-bool Input::touchSupported() { return I().touchSupported; }
-bool Input::multiTouchEnabled() { return I().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { I().multiTouch = enabled; }
-void Input::SetTouchSupported(bool supported) { I().touchSupported = supported; }
+const std::vector<Touch>& Input::touches() {
+    return I().touches;
+}
+bool Input::touchSupported() {
+    return I().touchSupported;
+}
+bool Input::multiTouchEnabled() {
+    return I().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    I().multiTouch = enabled;
+}
+void Input::SetTouchSupported(bool supported) {
+    I().touchSupported = supported;
+}
 
-void Input::PressKey(KeyCode key) { I().queue.push_back(KeyEvent{key, true}); }
-void Input::ReleaseKey(KeyCode key) { I().queue.push_back(KeyEvent{key, false}); }
-void Input::MoveMouse(const Vector2& p) { I().queue.push_back(MoveEvent{p}); }
-void Input::PressMouseButton(int b) { I().queue.push_back(ButtonEvent{b, true}); }
-void Input::ReleaseMouseButton(int b) { I().queue.push_back(ButtonEvent{b, false}); }
-void Input::Scroll(const Vector2& d) { I().queue.push_back(ScrollEvent{d}); }
-void Input::BeginTouch(int id, const Vector2& p) { I().queue.push_back(TouchEvent{id, p, TouchPhase::Began}); }
-void Input::MoveTouch(int id, const Vector2& p) { I().queue.push_back(TouchEvent{id, p, TouchPhase::Moved}); }
-void Input::EndTouch(int id) { I().queue.push_back(TouchEvent{id, {}, TouchPhase::Ended}); }
-void Input::CancelTouch(int id) { I().queue.push_back(TouchEvent{id, {}, TouchPhase::Canceled}); }
+void Input::PressKey(KeyCode key) {
+    I().queue.push_back(KeyEvent{key, true});
+}
+void Input::ReleaseKey(KeyCode key) {
+    I().queue.push_back(KeyEvent{key, false});
+}
+void Input::MoveMouse(const Vector2& p) {
+    I().queue.push_back(MoveEvent{p});
+}
+void Input::PressMouseButton(int b) {
+    I().queue.push_back(ButtonEvent{b, true});
+}
+void Input::ReleaseMouseButton(int b) {
+    I().queue.push_back(ButtonEvent{b, false});
+}
+void Input::Scroll(const Vector2& d) {
+    I().queue.push_back(ScrollEvent{d});
+}
+void Input::BeginTouch(int id, const Vector2& p) {
+    I().queue.push_back(TouchEvent{id, p, TouchPhase::Began});
+}
+void Input::MoveTouch(int id, const Vector2& p) {
+    I().queue.push_back(TouchEvent{id, p, TouchPhase::Moved});
+}
+void Input::EndTouch(int id) {
+    I().queue.push_back(TouchEvent{id, {}, TouchPhase::Ended});
+}
+void Input::CancelTouch(int id) {
+    I().queue.push_back(TouchEvent{id, {}, TouchPhase::Canceled});
+}
 
 void Input::BeginFrame(float deltaTime) {
     InputState& s = I();
@@ -171,6 +246,8 @@ void Input::BeginFrame(float deltaTime) {
     s.mouseDelta = s.mouse - mouseBefore;
 }
 
-void Input::Reset() { I() = InputState{}; }
+void Input::Reset() {
+    I() = InputState{};
+}
 
 } // namespace engine

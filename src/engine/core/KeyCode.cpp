@@ -4,8 +4,9 @@ namespace engine {
 
 std::string_view EnumName(KeyCode key) {
     switch (key) {
-#define ZOR_KEY_NAME(name, value) \
-    case KeyCode::name: return #name;
+#define ZOR_KEY_NAME(name, value)                                                                            \
+    case KeyCode::name:                                                                                      \
+        return #name;
         ZOR_KEY_CODES(ZOR_KEY_NAME)
 #undef ZOR_KEY_NAME
     }
@@ -13,9 +14,9 @@ std::string_view EnumName(KeyCode key) {
 }
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
-#define ZOR_KEY_PARSE(n, value) \
-    if (name == #n) {           \
-        return KeyCode::n;      \
+#define ZOR_KEY_PARSE(n, value)                                                                              \
+    if (name == #n) {                                                                                        \
+        return KeyCode::n;                                                                                   \
     }
     ZOR_KEY_CODES(ZOR_KEY_PARSE)
 #undef ZOR_KEY_PARSE

@@ -24,14 +24,17 @@ LifecycleState& L() {
 void CompactIfIdle() {
     auto& s = L();
     if (s.passes == 0 && s.holes > 0) {
-        s.behaviours.erase(std::remove(s.behaviours.begin(), s.behaviours.end(), nullptr), s.behaviours.end());
+        s.behaviours.erase(std::remove(s.behaviours.begin(), s.behaviours.end(), nullptr),
+                           s.behaviours.end());
         s.holes = 0;
     }
 }
 
 } // namespace
 
-void Lifecycle::Register(Behaviour* b) { L().behaviours.push_back(b); }
+void Lifecycle::Register(Behaviour* b) {
+    L().behaviours.push_back(b);
+}
 
 void Lifecycle::Unregister(Behaviour* b) {
     auto& v = L().behaviours;
@@ -43,8 +46,7 @@ void Lifecycle::Unregister(Behaviour* b) {
     CompactIfIdle();
 }
 
-template <typename F>
-void Lifecycle::ForEach(F&& f) {
+template <typename F> void Lifecycle::ForEach(F&& f) {
     auto& s = L();
     ++s.passes;
     std::size_t count = s.behaviours.size();
@@ -114,6 +116,8 @@ void Lifecycle::RunQuit() {
     });
 }
 
-std::size_t Lifecycle::Count() { return L().behaviours.size() - L().holes; }
+std::size_t Lifecycle::Count() {
+    return L().behaviours.size() - L().holes;
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@ public:
     static void Register(Behaviour* b);
     static void Unregister(Behaviour* b);
 
-    static void RunStarts();       // Start of every enabled, awake behaviour that has not started
+    static void RunStarts(); // Start of every enabled, awake behaviour that has not started
     static void RunFixedUpdates();
     static void RunUpdates();
     static void RunLateUpdates();
@@ -24,8 +24,7 @@ public:
     static std::size_t Count();
 
 private:
-    template <typename F>
-    static void ForEach(F&& f);
+    template <typename F> static void ForEach(F&& f);
 };
 
 } // namespace engine

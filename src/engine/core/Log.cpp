@@ -10,11 +10,16 @@ namespace engine {
 
 std::string_view EnumName(LogType type) {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Log:
+        return "Log";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Unknown";
 }
@@ -110,8 +115,12 @@ void Log::CurrentException(std::string_view where) {
     }
 }
 
-void Log::SetFilter(LogType filter) { State().filter.store(filter); }
-LogType Log::Filter() { return State().filter.load(); }
+void Log::SetFilter(LogType filter) {
+    State().filter.store(filter);
+}
+LogType Log::Filter() {
+    return State().filter.load();
+}
 
 void Log::BindMainThread() {
     std::lock_guard lock(State().mutex);
@@ -136,7 +145,9 @@ void Log::RemoveListener(int id) {
     l.erase(std::remove_if(l.begin(), l.end(), [id](auto& p) { return p.first == id; }), l.end());
 }
 
-void Log::SetEcho(bool echo) { State().echo.store(echo); }
+void Log::SetEcho(bool echo) {
+    State().echo.store(echo);
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(State().mutex);
@@ -178,9 +189,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 bool LogCapture::Contains(LogType type, std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(), [&](auto& l) {
-        return l.type == type && l.message.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](auto& l) { return l.type == type && l.message.find(text) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogType type) const {

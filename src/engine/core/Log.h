@@ -29,26 +29,23 @@ struct LogLine {
     bool mainThread;
 };
 
-using LogListener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+using LogListener =
+    std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
 class Log {
 public:
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
-    template <typename... Args>
-    static void Info(std::string_view text, Args&&... args) {
+    template <typename... Args> static void Info(std::string_view text, Args&&... args) {
         Write(LogType::Log, Format(text, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Warning(std::string_view text, Args&&... args) {
+    template <typename... Args> static void Warning(std::string_view text, Args&&... args) {
         Write(LogType::Warning, Format(text, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Error(std::string_view text, Args&&... args) {
+    template <typename... Args> static void Error(std::string_view text, Args&&... args) {
         Write(LogType::Error, Format(text, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Assert(std::string_view text, Args&&... args) {
+    template <typename... Args> static void Assert(std::string_view text, Args&&... args) {
         Write(LogType::Assert, Format(text, std::forward<Args>(args)...));
     }
     // An exception line: the message is "<kind>: <what>", the stack text is given separately.

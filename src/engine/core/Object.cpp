@@ -14,9 +14,13 @@ Object::Object() : life_(std::make_shared<detail::ObjectLife>()) {
     life_->instanceId = ObjectStore::NextInstanceId();
 }
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
-std::string Object::ToString() const { return fmt::format("{} ({})", name_, Type().name); }
+std::string Object::ToString() const {
+    return fmt::format("{} ({})", name_, Type().name);
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || object->destroyPending_) {

@@ -92,15 +92,13 @@ private:
     HideFlags hideFlags_ = HideFlags::None;
 };
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : life_(object ? object->Life() : nullptr) {}
     template <typename U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : life_(other.life()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : life_(other.life()) {}
 
     T* get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
     T* operator->() const {
@@ -117,8 +115,7 @@ public:
     // A destroyed object equals null; two refs are equal when they name the same live object
     // (or both are null).
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    template <typename U>
-    friend bool operator==(const Ref& a, const Ref<U>& b) {
+    template <typename U> friend bool operator==(const Ref& a, const Ref<U>& b) {
         return static_cast<const Object*>(a.get()) == static_cast<const Object*>(b.get());
     }
 
@@ -130,8 +127,7 @@ private:
 };
 
 // A checked down-cast that honours the run-time class.
-template <typename T>
-T* Cast(Object* object) {
+template <typename T> T* Cast(Object* object) {
     return object && object->Type().IsA(T::StaticType()) ? static_cast<T*>(object) : nullptr;
 }
 

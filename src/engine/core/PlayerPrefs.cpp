@@ -69,16 +69,14 @@ void Write(PrefsState& s) {
     }
 }
 
-template <typename T>
-void Set(const std::string& key, T value) {
+template <typename T> void Set(const std::string& key, T value) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     Values(s)[key] = std::move(value);
     Write(s);
 }
 
-template <typename T, typename Check>
-T Get(const std::string& key, T fallback, Check isType) {
+template <typename T, typename Check> T Get(const std::string& key, T fallback, Check isType) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     auto& v = Values(s);
@@ -91,18 +89,27 @@ T Get(const std::string& key, T fallback, Check isType) {
 
 } // namespace
 
-std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/PlayerPrefs.json"; }
+std::string PlayerPrefs::FilePath() {
+    return Application::persistentDataPath() + "/PlayerPrefs.json";
+}
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, static_cast<double>(value));
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return Get<int>(key, defaultValue, [](const nlohmann::json& j) { return j.is_number_integer(); });
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-    return static_cast<float>(Get<double>(key, defaultValue, [](const nlohmann::json& j) { return j.is_number_float(); }));
+    return static_cast<float>(
+        Get<double>(key, defaultValue, [](const nlohmann::json& j) { return j.is_number_float(); }));
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {

@@ -72,9 +72,12 @@ void Compact() {
 
 namespace detail {
 
-Routine RoutinePromise::get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
+Routine RoutinePromise::get_return_object() {
+    return Routine(Routine::Handle::from_promise(*this));
+}
 
-std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
+std::coroutine_handle<>
+RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         return p.continuation;
@@ -211,7 +214,8 @@ void RoutineScheduler::Poll() {
 }
 
 std::size_t RoutineScheduler::RunningCount() {
-    return std::count_if(S().runs.begin(), S().runs.end(), [](auto& r) { return !r->finished && !r->stopped; });
+    return std::count_if(S().runs.begin(), S().runs.end(),
+                         [](auto& r) { return !r->finished && !r->stopped; });
 }
 
 void RoutineScheduler::Clear() {

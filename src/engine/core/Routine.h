@@ -30,8 +30,8 @@ namespace detail {
 struct RoutineRun;
 
 struct RoutinePromise {
-    RoutineRun* run = nullptr;                 // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;      // the parent waiting on this routine
+    RoutineRun* run = nullptr;            // the started routine this frame belongs to
+    std::coroutine_handle<> continuation; // the parent waiting on this routine
     bool failed = false;
 
     Routine get_return_object();
@@ -160,7 +160,7 @@ public:
 
 // co_await on a custom wait object or an async operation held by reference or shared pointer.
 template <typename W>
-    requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W>
+requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W>
 struct WaitFor {
     W& object;
     bool await_ready() const { return Ready(); }
@@ -178,13 +178,13 @@ struct WaitFor {
 };
 
 template <typename W>
-    requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W>
-WaitFor<W> operator co_await(W& object) {
+requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W> WaitFor<W>
+operator co_await(W& object) {
     return WaitFor<W>{object};
 }
 
 template <typename W>
-    requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W>
+requires std::is_base_of_v<CustomYield, W> || std::is_base_of_v<AsyncOperation, W>
 auto operator co_await(const std::shared_ptr<W>& object) {
     struct Awaiter {
         std::shared_ptr<W> keep;

@@ -27,20 +27,48 @@ Clock& C() {
 
 } // namespace
 
-float Time::deltaTime() { return C().deltaTime; }
-float Time::unscaledDeltaTime() { return C().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(C().time); }
-float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(C().unscaledTime); }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { C().fixedDeltaTime = std::max(0.0001f, step); }
-float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
-float Time::maximumDeltaTime() { return C().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { C().maximumDeltaTime = std::max(C().fixedDeltaTime, seconds); }
-bool Time::inFixedTimeStep() { return C().inFixed; }
-std::int64_t Time::frameCount() { return C().frameCount; }
+float Time::deltaTime() {
+    return C().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return C().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(C().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::timeScale() {
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return C().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float step) {
+    C().fixedDeltaTime = std::max(0.0001f, step);
+}
+float Time::fixedTime() {
+    return static_cast<float>(C().fixedTime);
+}
+float Time::maximumDeltaTime() {
+    return C().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    C().maximumDeltaTime = std::max(C().fixedDeltaTime, seconds);
+}
+bool Time::inFixedTimeStep() {
+    return C().inFixed;
+}
+std::int64_t Time::frameCount() {
+    return C().frameCount;
+}
 
 void Time::BeginFrame(float unscaledDt) {
     Clock& c = C();

@@ -7,9 +7,9 @@ namespace engine {
 
 class Time {
 public:
-    static float deltaTime();          // scaled frame time (fixedDeltaTime inside fixed steps)
+    static float deltaTime(); // scaled frame time (fixedDeltaTime inside fixed steps)
     static float unscaledDeltaTime();
-    static float time();               // scaled time since start
+    static float time(); // scaled time since start
     static float unscaledTime();
     static float realtimeSinceStartup(); // unscaled time since start
     static float timeScale();
@@ -17,7 +17,7 @@ public:
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float step);
     static float fixedTime();
-    static float maximumDeltaTime();     // the most scaled time one frame may add to fixed steps
+    static float maximumDeltaTime(); // the most scaled time one frame may add to fixed steps
     static void SetMaximumDeltaTime(float seconds);
     static bool inFixedTimeStep();
     static std::int64_t frameCount();

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 Vector3 Divide(const Vector3& a, const Vector3& b) {
-    auto safe = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
+    auto safe = [](float n, float d) {
+        return d == 0.0f ? 0.0f : n / d;
+    };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
 
@@ -156,7 +158,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(worldPos) : worldPos;
-        localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
+        localRotation_ =
+            parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
     }
     MarkChanged();

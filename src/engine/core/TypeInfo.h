@@ -34,12 +34,14 @@ struct TypeInfo {
 
 // Declares the run-time class of an engine object type. Put it first in the class body:
 //   class Image : public Graphic { ZOR_OBJECT(Image, Graphic, "UI.Image") ... };
-#define ZOR_OBJECT(Class, Base, FullName)                                                            \
-public:                                                                                              \
-    static const ::engine::TypeInfo& StaticType() {                                                 \
-        static const ::engine::TypeInfo info{#Class, FullName, &Base::StaticType()};                 \
-        return info;                                                                                 \
-    }                                                                                                \
-    const ::engine::TypeInfo& Type() const override { return StaticType(); }                        \
-                                                                                                     \
+#define ZOR_OBJECT(Class, Base, FullName)                                                                    \
+public:                                                                                                      \
+    static const ::engine::TypeInfo& StaticType() {                                                          \
+        static const ::engine::TypeInfo info{#Class, FullName, &Base::StaticType()};                         \
+        return info;                                                                                         \
+    }                                                                                                        \
+    const ::engine::TypeInfo& Type() const override {                                                        \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
 private:

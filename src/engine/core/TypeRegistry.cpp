@@ -1,6 +1,5 @@
 #include "engine/core/TypeRegistry.h"
 
-
 #include <algorithm>
 
 namespace engine {

@@ -8,7 +8,8 @@ namespace engine {
 void RegisterPlatformComponents() {
     Engine::RegisterModule({
         .name = "platform",
-        .attach = [](Engine& e) { e.AddPhaseHook(FramePhase::EarlyUpdate, [] { NativeMessageQueue::Deliver(); }); },
+        .attach =
+            [](Engine& e) { e.AddPhaseHook(FramePhase::EarlyUpdate, [] { NativeMessageQueue::Deliver(); }); },
         .quit = [] { NativeMessageQueue::Clear(); },
         .shutdown = nullptr,
     });

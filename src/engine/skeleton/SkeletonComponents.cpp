@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterSkeletonComponents() { SerializedFields::Declare<SkeletonGraphic>(); }
+void RegisterSkeletonComponents() {
+    SerializedFields::Declare<SkeletonGraphic>();
+}
 
 } // namespace engine

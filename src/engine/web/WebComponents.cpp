@@ -8,7 +8,8 @@ namespace engine {
 void RegisterWebComponents() {
     Engine::RegisterModule({
         .name = "web",
-        .attach = [](Engine& e) { e.AddPhaseHook(FramePhase::EarlyUpdate, [] { WebRequestSystem::Poll(); }); },
+        .attach =
+            [](Engine& e) { e.AddPhaseHook(FramePhase::EarlyUpdate, [] { WebRequestSystem::Poll(); }); },
         .quit = nullptr,
         .shutdown = [] { WebRequestSystem::Shutdown(); },
     });

@@ -1,9 +1,9 @@
 #include "platform/remotedebug/VemoRemoteDebugInstall.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/assets/Resources.h"
 
 namespace {
 constexpr std::size_t kKeptExceptions = 100;

@@ -1,10 +1,10 @@
-#include "support/BundleBuilder.h"
 #include "BundleTool.h"
-#include "support/EngineFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextAsset.h"
+#include "support/BundleBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // An engine with a running script state (no AppRoot) and one object for the component under test.
-#include "support/EngineLayers.h"
-#include "support/HostTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "support/EngineLayers.h"
+#include "support/HostTest.h"
 
 namespace hosttest {
 

@@ -1,5 +1,5 @@
-#include "support/HostTest.h"
 #include "script/LuaException.h"
+#include "support/HostTest.h"
 
 #include <lua.hpp>
 

@@ -1,11 +1,8 @@
 // Utility and AppConst as the game scripts call them: a script state made the way the host makes
 // it (native modules, the registration tree, the callback factory, start), the persistent data
 // root in a temporary folder, and the Lua cases under lua/.
-#include "support/EngineLayers.h"
-#include "support/CoreTest.h"
-#include "bindings/DelegateFactory.h"
-#include "support/LuaCases.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "core/config/SimpleConfig.h"
 #include "core/package/FilePackage.h"
 #include "core/script/LuaFileUtils.h"
@@ -13,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "script/Guard.h"
 #include "script/Stack.h"
+#include "support/CoreTest.h"
+#include "support/EngineLayers.h"
+#include "support/LuaCases.h"
 
 #include <gtest/gtest.h>
 

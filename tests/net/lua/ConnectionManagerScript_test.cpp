@@ -2,11 +2,9 @@
 // callback factory, start): its members without a server, a game script talking to a loopback
 // TCP peer with frames stepped by the test, and the release of the script functions when the
 // component is destroyed.
-#include "support/EngineLayers.h"
 #include "TcpPeer.h"
-#include "bindings/DelegateFactory.h"
-#include "support/LuaCases.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +12,8 @@
 #include "net/Xxtea.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
+#include "support/EngineLayers.h"
+#include "support/LuaCases.h"
 
 #include <openssl/evp.h>
 

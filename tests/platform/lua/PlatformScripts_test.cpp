@@ -2,12 +2,9 @@
 // the callback factory, start): the SDK bridge's inbound handler set by a script, one call through
 // each other registration, the web page panel's callback and the console started by a script.
 #include "HttpPeer.h"
-#include "support/PlatformFixture.h"
-#include "support/RecordingCrashAgent.h"
-#include "support/RecordingJavaRuntime.h"
 #include "RelayPeer.h"
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/NativeMessageQueue.h"
 #include "engine/platform/WebView.h"
@@ -18,6 +15,9 @@
 #include "platform/VemoReportOper.h"
 #include "platform/remotedebug/VemoRemoteDebuger.h"
 #include "script/EngineObjects.h"
+#include "support/PlatformFixture.h"
+#include "support/RecordingCrashAgent.h"
+#include "support/RecordingJavaRuntime.h"
 
 #include <gmock/gmock.h>
 
