@@ -35,6 +35,6 @@ TEST(NativeModules, LuaTestFiles) {
         enginetest::TestFolder folder;
         luatest::LuaState lua;
         lua.SetString("TEST_DIR", folder.str());
-        EXPECT_EQ(lua.RunFile(std::string(ZOR_LUA_TESTS) + "/" + file), "") << file;
+        EXPECT_EQ(lua.RunFile((std::filesystem::path(ZOR_LUA_TESTS) / file).string()), "") << file;
     }
 }
