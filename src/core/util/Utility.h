@@ -55,7 +55,8 @@ public:
     static SimpleConfig& s_appConfig();
     static std::string GetAppConfigPath();
     static std::string ReadAppConfig(std::string_view key, std::string_view defaultValue);
-    static void WriteAppConfig(std::string_view key, std::string_view value);
+    // s_appConfig().SetString: false when the setting did not reach config.ini.
+    static bool WriteAppConfig(std::string_view key, std::string_view value);
     static std::string GetLangs();
     static bool IsMicroClient();
 

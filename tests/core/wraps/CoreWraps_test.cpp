@@ -86,6 +86,14 @@ TEST_F(CoreWrapsTest, ConfigWrittenByAScriptIsTheHostsConfig) {
     EXPECT_TRUE(Zor::Utility::s_appConfig().GetBoolean("Update", false));
 }
 
+TEST_F(CoreWrapsTest, AScriptLearnsThatItsConfigWriteFailed) {
+    // A folder where config.ini should be: the new text cannot take its place.
+    std::filesystem::create_directories(Persistent("config.ini"));
+    EXPECT_FALSE(
+        state().DoStringResult("return Zor.Utility.WriteAppConfig('Language', 'en')", "=test").AsBool());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SimpleConfig:Save Failed!!"));
+}
+
 TEST_F(CoreWrapsTest, AppConstFromScripts) {
     luacases::RunLuaCases(state(), "appconst");
 }
