@@ -36,6 +36,7 @@ return {
         -- overload on the host) takes the one code unit 0xE9
         T.ok(U.GetCRC32("\195\169") ~= U.GetCRC32("\233"), "bytes, not code units")
         T.eq(U.RelativePathToHash("\195\169"), U.GetCRC32("\233"), "the path hash over code units")
+        T.eq(U.RelativePathToHash("\195\137"), U.GetCRC32("\233"), "\"É\" lower-cased to the unit of \"é\"")
         -- a number is no byte array, so it takes the string overload (its text)
         T.eq(U.GetCRC32(123), U.GetCRC32("123"), "number as text")
         T.eq(U.RelativePathToHash("\\Lua64\\Main.lua "), U.RelativePathToHash("lua64/main.lua"), "normalised")
