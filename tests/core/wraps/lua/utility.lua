@@ -1,5 +1,6 @@
 -- Zor.Utility as game scripts call it. Globals from the harness: PERSISTENT (the persistent data
--- root), logged(level, text); the package lua.pak holds lua64/packed.lua = "ret\0x".
+-- root), logged(level, text), holds(f or t) (the host's holds on a script function or table); the
+-- package lua.pak holds lua64/packed.lua = "ret\0x".
 local T = require("testlib")
 local U = Zor.Utility
 
@@ -123,13 +124,38 @@ return {
         T.eq(next(U.GetWxLauncherFullParam()), nil, "an empty table")
         U.SetTargetFrameRate(45)
         T.eq(U.GetTargetFrameRate(), 45)
-        local cb = Zor.OnConnectCallback(function() end)
-        U.DestoryDelegate(cb)
-        U.DestoryDelegate(7)
-        U.DisposeObjectAsLuaTable({})
         local kept = Engine.GameObject.Create("kept")
         U.UnloadUnusedAssets()
-        T.ok(kept ~= nil, "scene objects are never unloaded")
+        T.ok(not IsNull(kept), "scene objects are never unloaded")
+    end },
+
+    { "script handles: DestoryDelegate and DisposeObjectAsLuaTable", function()
+        local f, t = function() end, {}
+        local cb = Zor.OnConnectCallback(f, t)
+        T.eq(holds(f), 1, "the callback holds its function")
+        T.eq(holds(t), 1, "and its self table")
+        -- the table read for the call is a hold of its own, and that is the one disposed
+        U.DisposeObjectAsLuaTable(t)
+        T.eq(holds(t), 1, "the callback's hold stays")
+        for _, other in ipairs({ 5, "t", true, cb }) do
+            U.DisposeObjectAsLuaTable(other)
+        end
+        T.eq(holds(t), 1, "anything but a table is ignored")
+        T.eq(holds(f), 1)
+        U.DestoryDelegate(cb)
+        T.eq(holds(f), 0, "the callback's function released")
+        T.eq(holds(t), 1, "its table left alone")
+        U.DestoryDelegate(cb)
+        T.eq(holds(f), 0, "a second release changes nothing")
+        -- a callback whose target is no script bridge, and values that are no callback
+        local g = function() end
+        local other = Zor.OnConnectCallback(g)
+        for _, v in ipairs({ Zor.OnConnectCallback(nil), 7, g, t }) do
+            U.DestoryDelegate(v)
+        end
+        T.eq(holds(g), 1, "other callbacks keep their functions")
+        T.eq(holds(t), 1)
+        T.ok(other ~= nil)
     end },
 
     { "scene helpers", function()
