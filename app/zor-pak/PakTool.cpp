@@ -78,7 +78,10 @@ std::size_t Extract(const std::string& path, const std::string& folder, const st
     FilePackage package(path, FileAccess::Read);
     std::vector<std::pair<std::string, const Zor::PackageFileIndex*>> targets;
     if (!one.empty()) {
+        // Packages built while the hash lower-cased ASCII letters only hold it under the older id.
         const Zor::PackageFileIndex* e = package.FindFileIndex(Utility::RelativePathToHash(one));
+        if (!e)
+            e = package.FindFileIndex(Utility::RelativePathToHashAsciiLowered(one));
         if (!e)
             throw ToolError("the package holds no file for " + one);
         // The path names a file inside the output folder, never outside it.

@@ -41,17 +41,21 @@ std::optional<engine::LogType> ParseLogLevel(const std::string& level) {
     return std::nullopt;
 }
 
-// Settings given as key=value, applied to config.ini; false (and a message) for a malformed one.
-bool ApplySettings(const std::vector<std::string>& settings, std::ostream& err) {
+// Settings given as key=value, applied to config.ini. With a message: kExitUsage for a malformed
+// one, kExitStartupFailed for one that did not reach the file.
+ExitCode ApplySettings(const std::vector<std::string>& settings, std::ostream& err) {
     for (const std::string& s : settings) {
         auto eq = s.find('=');
         if (eq == std::string::npos || eq == 0) {
             err << "zor-player: a setting must read key=value, not '" << s << "'\n";
-            return false;
+            return kExitUsage;
         }
-        Zor::Utility::WriteAppConfig(s.substr(0, eq), s.substr(eq + 1));
+        if (!Zor::Utility::WriteAppConfig(s.substr(0, eq), s.substr(eq + 1))) {
+            err << "zor-player: the setting '" << s << "' was not saved to config.ini (see the log)\n";
+            return kExitStartupFailed;
+        }
     }
-    return true;
+    return kExitOk;
 }
 
 // Remembers the first exception logged by the first frame's start step (the require of "main").
@@ -106,8 +110,8 @@ int Run(const PlayerOptions& options, std::ostream& err) {
     platform.isDevelopmentBuild = options.developmentBuild;
     platform.targetFrameRate = options.frameRate;
     engine::Log::SetFilter(*level);
-    if (!ApplySettings(options.settings, err))
-        return kExitUsage;
+    if (const ExitCode applied = ApplySettings(options.settings, err); applied != kExitOk)
+        return applied;
 
     const std::string persistent = Zor::Utility::GetRuntimePersistentDataPath();
     const std::string pak = Zor::Utility::CombinePath(persistent, Zor::AppConst::Get().LuaPackFileName);

@@ -20,6 +20,14 @@ std::string NoSpaces(std::string text) {
     return text;
 }
 
+// The fields the host sets after the component's creation.
+constexpr const char* kLaterHostFields[] = {"channel", "event", "tagname", "other_1", "other_2"};
+
+bool IsLaterHostField(const std::string& key) {
+    return std::find(std::begin(kLaterHostFields), std::end(kLaterHostFields), key) !=
+           std::end(kLaterHostFields);
+}
+
 } // namespace
 
 void VemoReportOper::Awake() {
@@ -64,13 +72,22 @@ bool VemoReportOper::SetFunnelPostData(const std::string& key, FunnelValue value
     if (!Instance) {
         return false;
     }
-    if (!funnelPostDatas.contains(key) && funnelPostDatas.size() >= MaxFormFields) {
+    if (!funnelPostDatas.contains(key) && !IsLaterHostField(key) &&
+        SentFieldCount(funnelPostDatas) >= MaxFormFields) {
         engine::Log::Error("SetFunnelPostData: refused field {0}, the report form holds at most {1} fields",
                            key, MaxFormFields);
         return false;
     }
     funnelPostDatas[key] = std::move(value);
     return true;
+}
+
+std::size_t VemoReportOper::SentFieldCount(const std::map<std::string, FunnelValue>& fields) {
+    std::size_t count = fields.size();
+    for (const char* key : kLaterHostFields) {
+        count += fields.contains(key) ? 0 : 1;
+    }
+    return count;
 }
 
 void VemoReportOper::ReportWxCustomData(int /*eventID*/) {}

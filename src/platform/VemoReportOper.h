@@ -41,9 +41,14 @@ public:
 
     static void LauncherReportOper();
     static void ReportFunnelData(int eventID, const std::string& other1, const std::string& other2);
-    // Adds or replaces a field. A new field beyond the 20 the form can hold is refused with an
-    // error line (returns false), so a script cannot make every later report fail.
+    // Adds or replaces a field. A new field that would make a report send more than the 20
+    // fields the form holds is refused with an error line (returns false), so a script cannot
+    // make every later report fail.
     static bool SetFunnelPostData(const std::string& key, FunnelValue value);
+    // How many fields a report sends with this field map: its names together with the fields the
+    // host sets later ("channel" at the launcher step, "event", "tagname", "other_1" and
+    // "other_2" at every report) that it does not hold yet.
+    static std::size_t SentFieldCount(const std::map<std::string, FunnelValue>& fields);
     static void ReportWxCustomData(int eventID);
 
     engine::Routine DoReportFunnelData(int eventID, std::string other1, std::string other2);

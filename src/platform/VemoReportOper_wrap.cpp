@@ -1,6 +1,7 @@
 // Zor.VemoReportOper for the scripts. The field map reads as a new table of name -> text or
-// number; assigning a table replaces the whole map (text and number values only; more fields than
-// the form holds are refused with an error line, as SetFunnelPostData refuses them). Every
+// number; assigning a table replaces the whole map (text and number values only; a map that would
+// make a report send more fields than the form holds, the host's later fields counted, is refused
+// with an error line, as SetFunnelPostData refuses them). Every
 // operation is static; without a component only ReportFunnelData does anything (its SDK submit).
 #include "bindings/Wrap.h"
 #include "bindings/Wraps.h"
@@ -70,10 +71,10 @@ int SetFunnelPostDatas(lua_State* L) {
             }
             lua_pop(L, 1);
         }
-        if (fields.size() > static_cast<std::size_t>(Oper::MaxFormFields)) {
+        if (Oper::SentFieldCount(fields) > static_cast<std::size_t>(Oper::MaxFormFields)) {
             engine::Log::Error(
                 "funnelPostDatas: refused {0} fields, the report form holds at most {1} fields",
-                fields.size(), Oper::MaxFormFields);
+                Oper::SentFieldCount(fields), Oper::MaxFormFields);
             return 0;
         }
         Oper::funnelPostDatas = std::move(fields);

@@ -1,7 +1,11 @@
 #include "script/EngineObjects.h"
 
+#include "engine/Format.h"
+#include "script/Guard.h"
 #include "script/LuaState.h"
 #include "script/Objects.h"
+
+#include <stdexcept>
 
 namespace script {
 
@@ -68,12 +72,16 @@ bool IsNilOrDestroyed(lua_State* L, int idx) {
 }
 
 int EngineObjectEq(lua_State* L) {
-    auto live = [L](int idx) -> engine::Object* {
-        HostBox* box = ToBox(L, idx);
-        return box ? BoxObject(*box) : nullptr;
-    };
-    lua_pushboolean(L, live(1) == live(2));
-    return 1;
+    return Guard(L, [L] {
+        const int n = lua_gettop(L);
+        if (n != 2) {
+            throw std::runtime_error(engine::Format("no overload for method takes '{0}' arguments", n));
+        }
+        engine::Object* a = ReadEngineObject(L, 1, engine::Object::StaticType());
+        engine::Object* b = ReadEngineObject(L, 2, engine::Object::StaticType());
+        lua_pushboolean(L, a == b);
+        return 1;
+    });
 }
 
 std::string EngineObjectText(const HostBox& box) {

@@ -25,7 +25,9 @@ engine::Object* BoxObject(const HostBox& box);
 bool IsNilOrDestroyed(lua_State* L, int idx);
 std::string EngineObjectText(const HostBox& box);
 // The one __eq of every engine class: two engine objects are equal when they are the same live
-// object; a destroyed object equals nil (and every other destroyed object).
+// object; a destroyed object equals nil (and every other destroyed object). Called from a script
+// with other than two arguments it fails with "no overload for method takes '{0}' arguments";
+// an argument that is neither nil nor an engine object is an argument error.
 int EngineObjectEq(lua_State* L);
 
 template <typename T>

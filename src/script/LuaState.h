@@ -102,6 +102,9 @@ public:
     const ClassSlot* FindEngineSlot(const void* engineType) const;
     // The display name of a type: its registered full name, or `fallback`.
     std::string DisplayName(TypeId id, std::string_view fallback) const;
+    // The classes and enums in the order of their first registration (the Registrar notes each).
+    void NoteRegistration(const ClassSlot& slot) { registrationOrder_.push_back(&slot); }
+    const std::vector<const ClassSlot*>& RegistrationOrder() const { return registrationOrder_; }
 
     // ---- cached values in the registry ----
     int objectCacheRef() const { return objectCacheRef_; }
@@ -149,6 +152,7 @@ private:
     std::unordered_map<std::int64_t, std::weak_ptr<LuaBridgeBase>> bridges_;
     std::vector<std::shared_ptr<LuaHandle>> deferred_;
     std::unordered_map<TypeId, std::unique_ptr<ClassSlot>> slots_;
+    std::vector<const ClassSlot*> registrationOrder_;
     std::unordered_map<const void*, TypeId> engineTypes_;
 };
 

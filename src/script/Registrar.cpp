@@ -237,6 +237,7 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
         lua_setmetatable(L, t);
         lua_pushvalue(L, t);
         slot.tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        state_.NoteRegistration(slot);
 
         // A module of the same name opened before the class (nested callback constructors of a
         // class registered later): its members move into the class table.

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The start-up order of the script host: new state, Bind, DelegateFactory.Init, start.
@@ -57,7 +60,117 @@ TEST_F(LuaBinderTest, EveryConstructorOfTheTableIsAtItsPlace) {
     EXPECT_EQ(count, 52);
 }
 
-TEST_F(LuaBinderTest, TheZorConstructorsComeInTheirOrderAndTheEngineModuleIsThere) {
+// The 70 classes of module Zor in the tree's order.
+const char* const kZorOrder[] = {"ObjectLoadManager",
+                                 "AsyncImageLoadManager",
+                                 "AppRoot",
+                                 "UIRoot",
+                                 "PanelLayerEnum",
+                                 "PanelBehaviour",
+                                 "UIUtil",
+                                 "Utility",
+                                 "AppConst",
+                                 "UIItemList",
+                                 "UIEffectContainer",
+                                 "UIModelView",
+                                 "UrlImage",
+                                 "AsyncImage",
+                                 "UIImageDissolve",
+                                 "QRCodeImage",
+                                 "ConnectionManager",
+                                 "EmojiManager",
+                                 "HudSpriteManager",
+                                 "RichText",
+                                 "UIDragItem",
+                                 "UIDragButton",
+                                 "BattleReportPlayer",
+                                 "WindowsScript",
+                                 "UIScrollList",
+                                 "SceneLoadEvent",
+                                 "SceneLoadManager",
+                                 "ShortCutManager",
+                                 "UrlAssetLoadManager",
+                                 "MainCameraController",
+                                 "MainCameraMove",
+                                 "MainCameraScale",
+                                 "HudTextMesh",
+                                 "HudImageMesh",
+                                 "HudAsyncImageMesh",
+                                 "HudEffectMesh",
+                                 "TextStyleManager",
+                                 "TextStyleInfo",
+                                 "TextStyle",
+                                 "ScreenPickListener",
+                                 "ScreenPickManager",
+                                 "CullingManager",
+                                 "CullingBehaviour",
+                                 "HttpGetRequest",
+                                 "VemoReportOper",
+                                 "FPS",
+                                 "BrowserMessager",
+                                 "I18N",
+                                 "PostProcessing",
+                                 "ClipHole",
+                                 "UISpriteGray",
+                                 "UIImageBounce",
+                                 "UIModelRenderer",
+                                 "UIModelViewport",
+                                 "UICustomButton",
+                                 "DynamicShadowPartner",
+                                 "UIScrollRectValueSetter",
+                                 "UIRadarMap",
+                                 "TyperText",
+                                 "AsyncSprite",
+                                 "CullingObject",
+                                 "CrashReportSetup",
+                                 "ShaderVariantWarmupManager",
+                                 "WorldTileMesh",
+                                 "UIEventUtil",
+                                 "SkeletonAssetLoader",
+                                 "UIModuleBase",
+                                 "HudMeshBase",
+                                 "HudLayoutElement",
+                                 "PanelSubRenderer"};
+
+TEST_F(LuaBinderTest, TheClassesAreRegisteredInTheOrderOfTheTree) {
+    ASSERT_EQ(std::size(kZorOrder), 70u);
+    // What the registration itself did, in order: every class and enum table it made.
+    std::vector<std::string> observed;
+    for (const script::ClassSlot* slot : state.RegistrationOrder()) {
+        observed.push_back(slot->fullName);
+    }
+    // The Zor classes among them come in the tree's order, and none is foreign to the tree (the
+    // classes of layers not built yet are absent).
+    std::vector<std::string> zor, expected;
+    for (const std::string& name : observed) {
+        if (name.starts_with("Zor.") && name.find('.', 4) == std::string::npos) {
+            zor.push_back(name.substr(4));
+        }
+    }
+    for (const char* name : kZorOrder) {
+        if (std::find(zor.begin(), zor.end(), name) != zor.end()) {
+            expected.push_back(name);
+        }
+    }
+    EXPECT_EQ(zor, expected);
+    EXPECT_GE(zor.size(), 20u) << "the classes built so far";
+    for (const char* built : {"ObjectLoadManager", "AppRoot", "Utility", "AppConst", "ConnectionManager",
+                              "VemoReportOper", "SkeletonAssetLoader"}) {
+        EXPECT_NE(std::find(zor.begin(), zor.end(), built), zor.end()) << built;
+    }
+    // Around module Zor: the console's global class first, then Zor, the engine's module, and
+    // the SDK bridge in VEMO.
+    auto at = [&](const std::string& name) {
+        return std::find(observed.begin(), observed.end(), name) - observed.begin();
+    };
+    ASSERT_FALSE(observed.empty());
+    EXPECT_EQ(observed.front(), "VemoRemoteDebuger");
+    EXPECT_LT(at("Zor." + zor.back()), at("Engine.Object"));
+    EXPECT_LT(at("Engine.Networking.WebRequest"), at("VEMO.SDKAdapter"));
+    EXPECT_EQ(observed.back(), "VEMO.SDKAdapter");
+}
+
+TEST_F(LuaBinderTest, TheSharedNoOpIsOneValueAndTheEngineModuleIsThere) {
     EXPECT_TRUE(Eval("return Zor.AppRoot.OnInitCallback(nil) == Zor.AppRoot.OnInitCallback(nil)").AsBool());
     auto* go = engine::GameObject::Create("root");
     script::PushEngineObject(state.L(), go);

@@ -82,3 +82,38 @@ TEST(PathHashTest, NormalisedPathsShareOneId) {
     EXPECT_EQ(Utility::FullPathToHash("/r/lua64/r/x.lua", "/r"),
               Utility::RelativePathToHash("lua64/r/x.lua"));
 }
+
+TEST(PathHashTest, LatinOneLettersAreLowerCasedAsCodeUnits) {
+    // The hash sees code units, one byte each up to 0xFF: the path's units, lower-cased, are what
+    // it sums. UTF-8 "É" is C3 89 but one unit 0xC9; its lower case is the unit 0xE9.
+    using namespace std::string_literals;
+    struct Case {
+        const char* path;
+        std::string units; // the bytes the hash sums
+    } cases[] = {
+        {"Lua64/\xC3\x89"
+         "cran.lua",
+         "lua64/\xE9"
+         "cran.lua"},                                 // É
+        {"\xC3\x80\xC3\x9E", "\xE0\xFE"},             // À, Þ: the ends of the range
+        {"\xC3\x97\xC3\x9F\xC3\xBF", "\xD7\xDF\xFF"}, // ×, ß, ÿ stay
+        {"\xC3\xA9", "\xE9"},                         // é is lower case already
+        {"A\xC9", "a\xE9"},                           // a lone byte stands for its unit
+        {"\xC5\xB8\xC4\x80", "\x01\x78\x01\x00"s},    // Ÿ, Ā: beyond Latin-1, kept
+        {"\xE4\xB8\xAD/X", "\x4E\x2D/x"},             // 中: its two bytes, untouched
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utility::RelativePathToHash(c.path), Utility::GetCRC32(coretest::Bytes(c.units))) << c.path;
+    }
+    EXPECT_EQ(Utility::RelativePathToHash("\\LUA64\\\xC3\x89"
+                                          "CRAN.LUA "),
+              Utility::RelativePathToHash("lua64/\xC3\xA9"
+                                          "cran.lua"));
+    // The id older package builds gave (ASCII letters lower-cased only): the same for ASCII paths.
+    EXPECT_EQ(Utility::RelativePathToHashAsciiLowered("\\Lua64\\Main.lua "),
+              Utility::RelativePathToHash("lua64/main.lua"));
+    EXPECT_EQ(Utility::RelativePathToHashAsciiLowered("Lua64/\xC3\x89"
+                                                      "cran.lua"),
+              Utility::GetCRC32(std::string_view("lua64/\xC3\x89"
+                                                 "cran.lua")));
+}

@@ -42,7 +42,7 @@ TEST_F(SimpleConfigTest, LaterDuplicateWinsAndSaveKeepsFirstPosition) {
     SimpleConfig config(path);
     EXPECT_EQ(config.GetString("Channel", "?"), "b");
 
-    config.SetString("  Language ", " en ");
+    EXPECT_TRUE(config.SetString("  Language ", " en "));
     EXPECT_EQ(ReadText(path), "Channel = b\nVersion = 3\nLanguage = en\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".meta"));
     // Nothing but the file itself is left in the folder.
@@ -52,9 +52,9 @@ TEST_F(SimpleConfigTest, LaterDuplicateWinsAndSaveKeepsFirstPosition) {
 TEST_F(SimpleConfigTest, SaveCreatesTheFolderAndAnEmptyKeyWritesNothing) {
     std::string path = Path("new/sub/config.ini");
     SimpleConfig config(path);
-    config.SetString("   ", "x");
+    EXPECT_FALSE(config.SetString("   ", "x"));
     EXPECT_FALSE(std::filesystem::exists(path));
-    config.SetInt(AppConfigKey::SwitchChannel, -7);
+    EXPECT_TRUE(config.SetInt(AppConfigKey::SwitchChannel, -7));
     EXPECT_EQ(ReadText(path), "SwitchChannel = -7\n");
     EXPECT_EQ(SimpleConfig(path).GetInt(AppConfigKey::SwitchChannel, 0), -7);
 }
@@ -75,12 +75,32 @@ TEST_F(SimpleConfigTest, LineBreaksAndEqualsThatWouldInjectSettingsAreRefused) {
     };
     for (const auto& c : cases) {
         engine::LogCapture capture;
-        config.SetString(c.key, c.value);
+        EXPECT_FALSE(config.SetString(c.key, c.value)) << c.key;
         EXPECT_TRUE(capture.Contains(engine::LogType::Error, "SimpleConfig:SetString Refused!!")) << c.key;
     }
     EXPECT_EQ(ReadText(path), "Version = 1\n");
     SimpleConfig reread(path);
     EXPECT_EQ(reread.entries(), (Entries{{"Version", "1"}}));
+}
+
+TEST_F(SimpleConfigTest, AFailedSaveIsReportedToTheCaller) {
+    // A folder where the file should be: the new text cannot take its place.
+    std::string path = Path("config.ini");
+    std::filesystem::create_directories(path);
+    SimpleConfig config(path);
+    engine::LogCapture capture;
+    EXPECT_FALSE(config.SetString("Version", "2"));
+    EXPECT_FALSE(config.SetInt(AppConfigKey::SwitchChannel, 3));
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 2u);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "SimpleConfig:Save Failed!!path = " + path));
+    EXPECT_EQ(config.GetString("Version", ""), "2") << "the object keeps the value for a later save";
+
+    Utility::ResetForTests();
+    std::filesystem::create_directories(Persistent("config.ini"));
+    EXPECT_FALSE(Utility::WriteAppConfig("Channel", "vemo"));
+    std::filesystem::remove(Persistent("config.ini"));
+    EXPECT_TRUE(Utility::WriteAppConfig("Channel", "vemo"));
+    EXPECT_EQ(ReadText(Persistent("config.ini")), "Channel = vemo\n");
 }
 
 TEST(SimpleConfigParse, BooleanAndIntegerTexts) {

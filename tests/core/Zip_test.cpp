@@ -100,6 +100,41 @@ TEST_F(ZipTest, UnzipNeverWritesOutsideItsFolder) {
                                  "Utility:UnzipToFolder Skip Entry Outside The Folder!!name = ../x"));
 }
 
+TEST_F(ZipTest, UnzipNeverWritesThroughALink) {
+    // Links planted in the destination: at entries' own paths (dangling or naming a file outside)
+    // and at folders on their way (leading outside, or inside the destination).
+    WriteText(Path("outside/secret.txt"), "secret");
+    WriteText(Path("dst/real/kept.txt"), "kept");
+    fs::create_symlink(Path("outside/planted.txt"), Path("dst/dangling.txt"));
+    fs::create_symlink(Path("outside/secret.txt"), Path("dst/live.txt"));
+    fs::create_directory_symlink(Path("outside"), Path("dst/away"));
+    fs::create_directory_symlink(Path("dst/real"), Path("dst/inner"));
+    const char* linked[] = {"dangling.txt", "live.txt", "away/new.txt", "inner/kept.txt", "inner/deep/n.txt"};
+    std::vector<std::pair<std::string, std::string>> entries{{"plain/ok.txt", "ok"}};
+    for (const char* name : linked)
+        entries.emplace_back(name, "written");
+    MakeZip(Path("links.zip"), entries);
+
+    engine::LogCapture capture;
+    Utility::UnzipToFolder(Path("links.zip"), Path("dst"));
+
+    EXPECT_EQ(ReadText(Path("dst/plain/ok.txt")), "ok");
+    for (const char* name : linked) {
+        EXPECT_TRUE(capture.Contains(
+            engine::LogType::Warning,
+            std::string("Utility:UnzipToFolder Skip Entry Through A Symbolic Link!!name = ") + name))
+            << name;
+    }
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), std::size(linked));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("outside/planted.txt"))));
+    EXPECT_EQ(ReadText(Path("outside/secret.txt")), "secret");
+    EXPECT_FALSE(fs::exists(Path("outside/new.txt")));
+    EXPECT_EQ(ReadText(Path("dst/real/kept.txt")), "kept");
+    EXPECT_FALSE(fs::exists(Path("dst/real/deep")));
+    for (const char* link : {"dst/dangling.txt", "dst/live.txt", "dst/away", "dst/inner"})
+        EXPECT_TRUE(fs::is_symlink(Path(link))) << link << " is left as it was";
+}
+
 TEST_F(ZipTest, DamagedArchiveIsAnError) {
     WriteText(Path("junk.zip"), "PK\x03\x04 not really a zip");
     EXPECT_THROW(Utility::UnzipToFolder(Path("junk.zip"), Path("dst")), std::runtime_error);

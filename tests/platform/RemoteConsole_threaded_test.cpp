@@ -210,6 +210,45 @@ TEST_F(ConsoleTest, PutFileSavesTheLowerCasedNameAndSaysWhenTheDownloadFailed) {
     EXPECT_FALSE(fs::exists(data / "sub" / "keep.txt.download"));
 }
 
+TEST_F(ConsoleTest, PutFileSavesIntoTheDataFolderItselfAndNeverThroughALink) {
+    relay.PutFile("/files/Top.txt", "top");
+    relay.PutFile("/files/evil.txt", "pwned");
+    relay.PutFile("/files/dangling.txt", "pwned");
+    // Links planted at the temporary paths of two downloads: one naming a file outside the data
+    // folder, one dangling.
+    fs::create_symlink(root / "outside.txt", data / "sub" / "evil.txt.download");
+    fs::create_symlink(root / "planted.txt", data / "sub" / "dangling.txt.download");
+    StartConsole();
+    engine::LogCapture capture;
+
+    auto before = Answers().size();
+    relay.Broadcast(
+        "m1", R"({"Command":"PutFile","url":"/files/Top.txt","lower":"0","myPath":"t/Top.txt","path":"/"})");
+    EXPECT_THAT(AwaitAnswers(before, 1), ElementsAre(R"({"Command":"PutFileDone","succ":true})"));
+    EXPECT_EQ(Zor::Utility::ReadAllText((data / "Top.txt").string()), "top");
+
+    for (const std::string name : {"evil.txt", "dangling.txt"}) {
+        SCOPED_TRACE(name);
+        before = Answers().size();
+        relay.Broadcast("m1", R"({"Command":"PutFile","url":"/files/)" + name +
+                                  R"(","lower":"0","myPath":"t/)" + name + R"(","path":"/sub/"})");
+        const auto answers = AwaitAnswers(before, 1);
+        ASSERT_EQ(answers.size(), 1u);
+        const auto answer = nlohmann::json::parse(answers[0]);
+        EXPECT_EQ(answer["Command"], "PutFileDone");
+        EXPECT_EQ(answer["succ"], false);
+        EXPECT_THAT(answer["error"].get<std::string>(),
+                    HasSubstr("Refused to write through the symbolic link"));
+        EXPECT_FALSE(fs::exists(data / "sub" / name));
+        EXPECT_TRUE(fs::is_symlink(data / "sub" / (name + ".download"))) << "the link is left as it was";
+    }
+    EXPECT_EQ(Zor::Utility::ReadAllText((root / "outside.txt").string()), "secret");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "planted.txt")));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogType::Warning,
+                         "VemoRemoteDebuger: PutFile failed: Refused to write through the symbolic link"));
+}
+
 TEST_F(ConsoleTest, SceneListingAndSwitchingObjects) {
     auto* a = engine::GameObject::Create("A");
     auto* b = engine::GameObject::Create("B");

@@ -1,5 +1,6 @@
 // The console's text forms: relay addresses and forwarded log lines.
 #include "platform/remotedebug/RelaySession.h"
+#include "platform/remotedebug/VemoRemoteDebugInstall.h"
 #include "platform/remotedebug/VemoRemoteDebuger.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,24 @@ TEST(VemoRemoteDebuger, LogLinesCarryTheSerialTheTypeAndForExceptionsTheStack) {
               "3 Error LuaException: x\r\nat a");
     EXPECT_EQ(VemoRemoteDebuger::LogLine(4, LogType::Warning, "an exception here", "at a"),
               "4 Warning an exception here\r\nat a");
+}
+
+TEST(VemoRemoteDebugInstall, TheExceptionListKeepsTheNewest101) {
+    auto& list = VemoRemoteDebuger::AllExceptions;
+    list.clear();
+    for (int i = 1; i <= 150; ++i) {
+        VemoRemoteDebugInstall::CollectException("Exception " + std::to_string(i), "at " + std::to_string(i));
+    }
+    // The oldest entry goes before a new one whenever the list already holds more than 100.
+    ASSERT_EQ(list.size(), 101u);
+    EXPECT_EQ(list.front(), "\r\nException 50\r\nat 50");
+    EXPECT_EQ(list.back(), "\r\nException 150\r\nat 150");
+    VemoRemoteDebugInstall::CollectException("a plain line", "");
+    EXPECT_EQ(list.size(), 101u) << "a line that is kept by no rule changes nothing";
+    VemoRemoteDebugInstall::CollectException("stack traceback: x", "");
+    EXPECT_EQ(list.front(), "\r\nException 51\r\nat 51");
+    EXPECT_EQ(list.back(), "\r\nstack traceback: x");
+    list.clear();
 }
 
 } // namespace

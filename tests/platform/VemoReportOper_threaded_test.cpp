@@ -190,6 +190,32 @@ TEST_F(FunnelTest, ScriptFieldsBeyondTheFormAreRefusedAndReportsGoOn) {
     EXPECT_EQ(server.LastBody().rfind("a1=5&a2=x&a3=replaced&appid=", 0), 0u) << server.LastBody();
 }
 
+TEST_F(FunnelTest, TheGuardCountsTheEventFieldsAReportAddsLater) {
+    // A device whose launcher events are marked: the launcher step posts nothing, so the map
+    // holds no event fields yet when the scripts add theirs.
+    engine::PlayerPrefs::SetString("VemoReport_102", "succ");
+    engine::PlayerPrefs::SetString("VemoReport_103", "succ");
+    Launch(server.url("/"));
+    ASSERT_EQ(server.CountOf(kPath), 0);
+    ASSERT_EQ(VemoReportOper::funnelPostDatas.size(), 13u) << "12 device fields and the channel";
+    engine::LogCapture capture;
+    int accepted = 0;
+    for (int i = 1; i <= 7; ++i) {
+        accepted += VemoReportOper::SetFunnelPostData("s" + std::to_string(i), i) ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 3) << "the 17 host fields leave room for 3";
+    EXPECT_TRUE(
+        capture.Contains(engine::LogType::Error,
+                         "SetFunnelPostData: refused field s4, the report form holds at most 20 fields"));
+    EXPECT_TRUE(VemoReportOper::SetFunnelPostData("other_1", std::string("host field, counted already")));
+    VemoReportOper::ReportFunnelData(ReportType::LoginSucc, "", "");
+    Settle();
+    ASSERT_EQ(server.CountOf(kPath), 1) << "the report goes out";
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 4u) << "s4 to s7, and no refused report";
+    const std::string body = server.LastBody();
+    EXPECT_EQ(std::count(body.begin(), body.end(), '='), 20) << body;
+}
+
 TEST_F(FunnelTest, WithoutTheComponentOnlyTheSdkHearsOfTheEvent) {
     engine::GameObject::Create("SDK")->AddComponent<VEMO::SDKAdapter>();
     Frame();

@@ -50,8 +50,8 @@ const std::vector<std::uint8_t>* AppRoot::ReadScriptFile(std::string_view luaFol
     if (!packagePath.ends_with(".lua"))
         packagePath += ".lua";
     packagePath = std::string(luaFolderNameInPak) + "/" + packagePath;
-    std::uint64_t id = Utility::RelativePathToHash(packagePath);
     FilePackageManager& packages = FilePackageManager::Instance();
+    std::uint64_t id = packages.IdOfPath(packagePath);
     readLen = packages.GetFileLen(id);
     if (readLen < 1) {
         readLen = 0;

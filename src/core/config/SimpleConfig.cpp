@@ -128,7 +128,7 @@ int SimpleConfig::ParseInt(const std::string& text) {
     return value;
 }
 
-void SimpleConfig::SetString(std::string_view key, std::string_view value) {
+bool SimpleConfig::SetString(std::string_view key, std::string_view value) {
     std::string_view k = Trim(key);
     std::string_view v = Trim(value);
     if (HasLineBreak(k) || HasLineBreak(v) || k.find('=') != std::string_view::npos) {
@@ -136,19 +136,19 @@ void SimpleConfig::SetString(std::string_view key, std::string_view value) {
             "SimpleConfig:SetString Refused!!A Key Holds A Line Break Or \"=\", Or The Value Holds "
             "A Line Break. key = {0}, path = {1}",
             Visible(k), _path);
-        return;
+        return false;
     }
     if (k.empty())
-        return;
+        return false;
     Store(std::string(k), std::string(v));
-    Save();
+    return Save();
 }
 
-void SimpleConfig::SetInt(std::string_view key, int value) {
-    SetString(key, std::to_string(value));
+bool SimpleConfig::SetInt(std::string_view key, int value) {
+    return SetString(key, std::to_string(value));
 }
 
-void SimpleConfig::Save() const {
+bool SimpleConfig::Save() const {
     std::string text;
     for (const auto& [key, value] : _entries) {
         text += key;
@@ -165,8 +165,10 @@ void SimpleConfig::Save() const {
         if (!folder.empty())
             std::filesystem::create_directories(folder);
         Utility::WriteFileReplacing(_path, std::string_view(text));
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error("SimpleConfig:Save Failed!!path = {0}, error = {1}", _path, e.what());
+        return false;
     }
 }
 

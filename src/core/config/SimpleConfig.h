@@ -35,8 +35,12 @@ public:
     // A signed 32-bit decimal integer, white space around allowed; otherwise FormatError.
     int GetInt(std::string_view key, int defaultValue) const;
 
-    void SetString(std::string_view key, std::string_view value);
-    void SetInt(std::string_view key, int value);
+    // True when the pair is stored and the file rewritten. False when nothing reached the file:
+    // the key is empty after trimming (nothing changes), the pair is refused (logged, nothing
+    // changes), or the file could not be written (logged; this object keeps the new value, so a
+    // later successful save writes it).
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
 
     const std::string& path() const { return _path; }
     // The entries in file order.
@@ -51,7 +55,7 @@ public:
 
 private:
     void Store(std::string key, std::string value);
-    void Save() const;
+    bool Save() const;
 
     std::string _path;
     std::vector<std::pair<std::string, std::string>> _entries;

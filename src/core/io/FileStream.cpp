@@ -69,6 +69,9 @@ FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access
         Seek(Length());
 }
 
+FileStream::FileStream(int fd, std::string path, FileAccess access)
+    : _path(std::move(path)), _access(access), _fd(fd) {}
+
 FileStream::~FileStream() {
     if (_fd >= 0)
         ::close(_fd);

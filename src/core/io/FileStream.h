@@ -13,6 +13,8 @@ enum class FileAccess : int { Read = 1, Write = 2, ReadWrite = 3 };
 class FileStream final : public Stream {
 public:
     FileStream(const std::string& path, FileMode mode, FileAccess access);
+    // Takes over a descriptor the caller opened (and closes it); `path` names it in errors.
+    FileStream(int fd, std::string path, FileAccess access);
     ~FileStream() override;
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;

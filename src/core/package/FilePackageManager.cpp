@@ -1,5 +1,7 @@
 #include "core/package/FilePackageManager.h"
 
+#include "core/util/Utility.h"
+
 namespace Zor {
 
 std::unique_ptr<FilePackageManager>& FilePackageManager::s_instance() {
@@ -56,6 +58,16 @@ int FilePackageManager::ReadFile(std::uint64_t id, std::span<std::uint8_t> readB
     if (!FindFile(id, package, index))
         return 0;
     return package->ReadFile(index, readBuffer);
+}
+
+std::uint64_t FilePackageManager::IdOfPath(std::string_view relativePath) {
+    FilePackage* package;
+    const PackageFileIndex* index;
+    const std::uint64_t id = Utility::RelativePathToHash(relativePath);
+    if (FindFile(id, package, index))
+        return id;
+    const std::uint64_t older = Utility::RelativePathToHashAsciiLowered(relativePath);
+    return older != id && FindFile(older, package, index) ? older : id;
 }
 
 void FilePackageManager::Destroy() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Zor {
@@ -19,6 +20,11 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadFile(std::uint64_t id);
     int GetFileLen(std::uint64_t id);
     int ReadFile(std::uint64_t id, std::span<std::uint8_t> readBuffer);
+    // The id under which the packages hold a relative path: its path hash
+    // (Utility::RelativePathToHash), or else the id that packages built while the hash lower-cased
+    // ASCII letters only gave it (Utility::RelativePathToHashAsciiLowered); the path hash when no
+    // package holds either.
+    std::uint64_t IdOfPath(std::string_view relativePath);
     // Closes every package in list order and empties the list.
     void Destroy();
 

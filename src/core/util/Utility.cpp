@@ -62,8 +62,8 @@ std::string Utility::ReadAppConfig(std::string_view key, std::string_view defaul
     return s_appConfig().GetString(key, defaultValue);
 }
 
-void Utility::WriteAppConfig(std::string_view key, std::string_view value) {
-    s_appConfig().SetString(key, value);
+bool Utility::WriteAppConfig(std::string_view key, std::string_view value) {
+    return s_appConfig().SetString(key, value);
 }
 
 std::string Utility::GetLangs() {

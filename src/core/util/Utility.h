@@ -55,7 +55,8 @@ public:
     static SimpleConfig& s_appConfig();
     static std::string GetAppConfigPath();
     static std::string ReadAppConfig(std::string_view key, std::string_view defaultValue);
-    static void WriteAppConfig(std::string_view key, std::string_view value);
+    // s_appConfig().SetString: false when the setting did not reach config.ini.
+    static bool WriteAppConfig(std::string_view key, std::string_view value);
     static std::string GetLangs();
     static bool IsMicroClient();
 
@@ -119,8 +120,16 @@ public:
     // counts as two bytes, high then low. A byte that is not valid UTF-8 stands for itself.
     static std::uint32_t GetCRC32(std::string_view str);
     static std::uint32_t GetCRC32(std::u16string_view str);
+    // The script package id of a relative path: "\" turned into "/", spaces and "/" trimmed at both
+    // ends, the letters of the range the hash defines (ASCII and Latin-1: "A" to "Z", "À" to "Þ"
+    // but "×") lower-cased as code units, then the CRC of the units, zero-extended. Units above
+    // 0xFF keep their case.
     static std::uint64_t RelativePathToHash(std::string_view path);
     static std::uint64_t FullPathToHash(std::string_view filePath, std::string_view fileRoot);
+    // Not for scripts: the id that packages built while the path hash lower-cased ASCII letters
+    // only give a path. It differs from RelativePathToHash only for a path with an upper-case
+    // Latin-1 letter beyond ASCII; lookups try it second (FilePackageManager::IdOfPath).
+    static std::uint64_t RelativePathToHashAsciiLowered(std::string_view path);
 
     // ---- reads that fall back to the script packages
     // The file under the persistent data root, else the package blob of the path's hash (first

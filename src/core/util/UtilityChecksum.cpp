@@ -43,6 +43,46 @@ std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The UTF-16 code units of UTF-8 text (surrogate pairs beyond the basic plane).
+std::u16string CodeUnits(std::string_view str) {
+    std::u16string units;
+    units.reserve(str.size());
+    std::size_t i = 0;
+    while (i < str.size()) {
+        std::uint32_t cp = NextCodePoint(str, i);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return units;
+}
+
+// "\" turned into "/", spaces and "/" trimmed at both ends (both ASCII, so UTF-8 text is safe).
+std::string TrimmedPath(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    std::size_t first = p.find_first_not_of(" /");
+    if (first == std::string::npos)
+        return {};
+    std::size_t last = p.find_last_not_of(" /");
+    return p.substr(first, last - first + 1);
+}
+
+void LowerAscii(std::string& s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
+}
+
 } // namespace
 
 std::uint32_t Utility::GetCRC32(std::span<const std::uint8_t> bytes) {
@@ -58,38 +98,29 @@ std::uint32_t Utility::GetCRC32(std::u16string_view str) {
 
 std::uint32_t Utility::GetCRC32(std::string_view str) {
     // ASCII text, every path in practice, is its own code units.
-    if (std::all_of(str.begin(), str.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (IsAscii(str))
         return Crc32Mpeg2::Compute({reinterpret_cast<const std::uint8_t*>(str.data()), str.size()});
-    std::uint32_t crc = Crc32Mpeg2::Initial;
-    std::size_t i = 0;
-    while (i < str.size()) {
-        std::uint32_t cp = NextCodePoint(str, i);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            crc = FeedUnit(crc, 0xD800 + (cp >> 10));
-            crc = FeedUnit(crc, 0xDC00 + (cp & 0x3FF));
-        } else {
-            crc = FeedUnit(crc, cp);
-        }
-    }
-    return crc;
+    return GetCRC32(CodeUnits(str));
 }
 
 std::uint64_t Utility::RelativePathToHash(std::string_view path) {
-    std::string p(path);
-    for (char& c : p) {
-        if (c == '\\')
-            c = '/';
+    std::string p = TrimmedPath(path);
+    if (IsAscii(p)) {
+        LowerAscii(p);
+        return GetCRC32(std::string_view(p));
     }
-    std::size_t first = p.find_first_not_of(" /");
-    if (first == std::string::npos)
-        return GetCRC32(std::string_view());
-    std::size_t last = p.find_last_not_of(" /");
-    p = p.substr(first, last - first + 1);
-    for (char& c : p) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
+    // The hash sees code units, not UTF-8 bytes: the letters are lower-cased as units.
+    std::u16string units = CodeUnits(p);
+    for (char16_t& unit : units) {
+        if ((unit >= u'A' && unit <= u'Z') || (unit >= u'\u00C0' && unit <= u'\u00DE' && unit != u'\u00D7'))
+            unit = static_cast<char16_t>(unit + 0x20);
     }
+    return GetCRC32(std::u16string_view(units));
+}
+
+std::uint64_t Utility::RelativePathToHashAsciiLowered(std::string_view path) {
+    std::string p = TrimmedPath(path);
+    LowerAscii(p);
     return GetCRC32(std::string_view(p));
 }
 

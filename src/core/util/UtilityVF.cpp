@@ -8,7 +8,8 @@ std::optional<std::vector<std::uint8_t>> Utility::ReadAllBytesVF(std::string_vie
     std::string local = CombinePath(GetRuntimePersistentDataPath(), relativePath);
     if (FileExists(local))
         return FileReadAllBytes(local);
-    return FilePackageManager::Instance().ReadFile(RelativePathToHash(relativePath));
+    FilePackageManager& packages = FilePackageManager::Instance();
+    return packages.ReadFile(packages.IdOfPath(relativePath));
 }
 
 LuaByteBuffer Utility::ReadAllBytesToLuaVF(std::string_view relativePath) {

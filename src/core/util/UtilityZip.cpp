@@ -1,4 +1,5 @@
 // Utility: zip a folder, unzip into a folder (libzip).
+#include "core/io/ConfinedFolder.h"
 #include "core/io/FileStream.h"
 #include "core/util/Utility.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -43,22 +45,16 @@ Archive OpenArchive(const std::string& path, int flags, std::string_view where) 
     return Archive(z);
 }
 
-// The entry's target under `root`, or empty when the name is rooted or climbs out of it.
-fs::path SafeTarget(const fs::path& root, std::string name) {
+// The entry's path relative to the destination, or empty when the name is rooted or climbs out
+// of it. Links on the way are the destination folder's to refuse (ConfinedFolder).
+fs::path SafeRelative(std::string name) {
     std::replace(name.begin(), name.end(), '\\', '/');
     if (name.empty() || name.front() == '/' || (name.size() >= 2 && name[1] == ':'))
         return {};
     fs::path relative = fs::path(name).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || *relative.begin() == ".")
         return {};
-    fs::path target = (root / relative).lexically_normal();
-    // A folder inside the destination may be a link to elsewhere: compare real locations.
-    fs::path realRoot = fs::weakly_canonical(root);
-    fs::path realParent = fs::weakly_canonical(target.parent_path());
-    auto rel = realParent.lexically_relative(realRoot);
-    if (rel.empty() || *rel.begin() == "..")
-        return {};
-    return target;
+    return relative;
 }
 
 std::uint64_t LE(const std::uint8_t* p, int bytes) {
@@ -183,7 +179,8 @@ void Utility::ZipFolderTo(const std::string& srcFolder, const std::string& destZ
 
 void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder) {
     Archive zip = OpenArchive(srcZipPath, ZIP_RDONLY | ZIP_CHECKCONS, "UnzipToFolder");
-    fs::path root = fs::path(destFolder).lexically_normal();
+    // Opened at the first file entry: the destination is resolved once per archive.
+    std::optional<ConfinedFolder> dest;
     std::vector<std::uint8_t> buffer(kCopyBufferSize);
     zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -193,24 +190,32 @@ void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& de
         std::string name = rawName;
         if (name.ends_with('/') || name.ends_with('\\'))
             continue;
-        fs::path target = SafeTarget(root, name);
-        if (target.empty()) {
+        fs::path relative = SafeRelative(name);
+        if (relative.empty()) {
             engine::Log::Warning("Utility:UnzipToFolder Skip Entry Outside The Folder!!name = {0}", name);
             continue;
         }
+        if (!relative.has_filename())
+            continue; // "a/." names a folder
         std::unique_ptr<zip_file_t, EntryCloser> entry(
             zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
         if (!entry)
             Fail("UnzipToFolder", srcZipPath + ":" + name, zip_strerror(zip.get()));
-        MakeSureCanSaveToPath(target.string());
-        FileStream out(target.string(), FileMode::Create, FileAccess::Write);
+        if (!dest)
+            dest.emplace(destFolder);
+        std::unique_ptr<FileStream> out = dest->ReplaceFile(relative.string());
+        if (!out) {
+            engine::Log::Warning("Utility:UnzipToFolder Skip Entry Through A Symbolic Link!!name = {0}",
+                                 name);
+            continue;
+        }
         for (;;) {
             zip_int64_t n = zip_fread(entry.get(), buffer.data(), buffer.size());
             if (n < 0)
                 Fail("UnzipToFolder", srcZipPath + ":" + name, zip_file_strerror(entry.get()));
             if (n == 0)
                 break;
-            out.Write(std::span(buffer).first(static_cast<std::size_t>(n)));
+            out->Write(std::span(buffer).first(static_cast<std::size_t>(n)));
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/web/DownloadHandlerFile.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -30,9 +32,26 @@ void DownloadHandlerFile::Begin(std::int64_t) {
     if (!parent.empty()) {
         fs::create_directories(parent, ec);
     }
-    file_ = std::fopen(temporaryPath().c_str(), "wb");
+    const std::string temporary = temporaryPath();
+    // The temporary file is made anew and never through a link planted at its path: a leftover
+    // file of an earlier download goes, a link (dangling or not) stays and fails the download.
+    const fs::file_status status = fs::symlink_status(temporary, ec);
+    if (fs::is_symlink(status)) {
+        SetError("Refused to write through the symbolic link " + temporary);
+        return;
+    }
+    if (fs::is_regular_file(status)) {
+        fs::remove(temporary, ec);
+    }
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) {
+            ::close(fd);
+        }
+    }
     if (!file_) {
-        SetError("Cannot create file " + temporaryPath());
+        SetError("Cannot create file " + temporary);
     }
 }
 

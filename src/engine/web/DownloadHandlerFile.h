@@ -1,7 +1,8 @@
 #pragma once
 // Streams the body into a file. The body goes to "<path>.download" first and is renamed over
 // `path` only when the whole transfer succeeded, so a failed or aborted download never leaves
-// a partial file where readers look (and leaves an older file there untouched).
+// a partial file where readers look (and leaves an older file there untouched). A symbolic link
+// at the temporary path is never written through: the download fails with an error instead.
 #include "engine/web/DownloadHandler.h"
 
 #include <cstdio>

@@ -224,10 +224,14 @@ void VemoRemoteDebuger::PutFile(const json& command) {
         std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
         return;
     }
-    const auto savePath = DataFolder::Resolve(DataRoot(), path + "/" + fileName, DataFolder::Lead::FolderRoot,
-                                              DataFolder::Target::File);
+    // "path" names a folder in the console's notation ("/" the data folder itself, "/sub" or
+    // "/sub/" one under it), joined to the name by one "/".
+    const std::string folder = path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
+    const std::string shown = folder + "/" + fileName;
+    const auto savePath =
+        DataFolder::Resolve(DataRoot(), shown, DataFolder::Lead::FolderRoot, DataFolder::Target::File);
     if (savePath) {
-        StartCoroutine(DoSaveFile(url, savePath->string(), path + "/" + fileName));
+        StartCoroutine(DoSaveFile(url, savePath->string(), shown));
     }
 }
 
@@ -363,6 +367,7 @@ engine::Routine VemoRemoteDebuger::DoSaveFile(std::string url, std::string saveP
     co_await request->SendWebRequest();
     ordered_json answer{{"Command", "PutFileDone"}};
     if (request->isNetworkError() || request->isHttpError()) {
+        engine::Log::Warning("VemoRemoteDebuger: PutFile failed: {0}", request->error());
         answer["succ"] = false;
         answer["error"] = request->error();
     } else {

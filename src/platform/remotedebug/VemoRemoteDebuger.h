@@ -9,8 +9,9 @@
 // - when config.ini sets "RemoteDebugToken", every command must carry it as "token";
 // - a host given as "https://..." or "wss://..." makes the relay and the file transfers use
 //   TLS with certificate checks;
-// - "PutFile" downloads to a temporary file renamed over the target only when complete, and
-//   its answer says whether it succeeded.
+// - "PutFile" downloads to a temporary file renamed over the target only when complete, never
+//   writing through a link planted at the temporary path, and every download it starts is
+//   answered, saying whether it succeeded (a refused link is a failure, logged).
 // Log lines are forwarded from the main thread's log event into the relay's send queue, which
 // one socket thread sends; a line logged while forwarding is not forwarded again.
 #include "bindings/Callbacks.h"

@@ -75,6 +75,24 @@ TEST_F(PakToolTest, CollidingIdsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(Path("lua.pak")));
 }
 
+TEST_F(PakToolTest, LatinOneNamesShareTheIdOfTheirLowerCaseAndOlderPackagesStillExtract) {
+    Write("src/\xC3\x89tat.lua", "a");
+    Write("src/\xC3\xA9tat.lua", "b"); // "État" and "état": one id
+    std::ostringstream log;
+    EXPECT_THROW(zorpak::Build({Path("src"), Path("lua.pak"), "", "*"}, log), zorpak::ToolError);
+
+    // A package built while ids lower-cased ASCII letters only.
+    {
+        FilePackage p(Path("older.pak"), FileAccess::ReadWrite);
+        const std::vector<std::uint8_t> bytes{'o', 'k'};
+        p.UpdateFile(Utility::RelativePathToHashAsciiLowered("lua64/\xC3\x89tat.lua"),
+                     Utility::GetCRC32(bytes), bytes);
+    }
+    std::ostringstream out;
+    EXPECT_EQ(zorpak::Extract(Path("older.pak"), Path("x"), "lua64/\xC3\x89tat.lua", out), 1u);
+    EXPECT_EQ(Utility::ReadAllText(Path("x/lua64/\xC3\x89tat.lua")), "ok");
+}
+
 TEST_F(PakToolTest, CommandLine) {
     Write("src/a.lua", "x");
     Write("src/A.lua", "y");

@@ -169,7 +169,25 @@ return {
         local cb = Zor.OnConnectCallback(function() end)
         probe.onConnectCallback = cb
         T.ok(rawequal(probe.onConnectCallback, cb), "taken unchanged, same userdata")
-        T.ok(Zor.Probe.OnConnectCallback == Zor.OnConnectCallback or type(Zor.Probe.OnConnectCallback) == "function",
-            "nested constructor")
+    end },
+
+    { "a class's nested constructor makes callbacks of its type", function()
+        local nested = Zor.Probe.OnConnectCallback
+        T.eq(type(nested), "function", "a member of the class table")
+        T.ok(rawequal(probe.OnConnectCallback, nested), "reachable through an instance")
+        local f, calls = recorder()
+        local t = {}
+        local cb = nested(f, t)
+        T.eq(tostring(cb), "Zor.OnConnectCallback", "of the type it is named after")
+        T.ok(cb == Zor.OnConnectCallback(f, t), "the same callback the module's constructor makes")
+        T.ok(bridgeOf(cb) == bridgeOf(Zor.OnConnectCallback(f, t)), "one bridge for both")
+        probe.onConnectCallback = cb
+        T.ok(rawequal(probe.onConnectCallback, cb), "a callback variable of that type takes it unchanged")
+        fire(probe, 4)
+        T.eq(#calls, 1)
+        T.ok(rawequal(calls[1][1], t) and calls[1][2] == 4, "it calls f with self and the connection id")
+        T.ok(rawequal(nested(nil), Zor.OnConnectCallback(nil)), "nil gives the type's shared no-op")
+        T.raises("function expected, got number", function() return nested(5) end)
+        T.raises("table expected, got number", function() return nested(f, 5) end)
     end },
 }

@@ -92,6 +92,15 @@ return {
         local a = probeObject
         T.ok(a == probeObject, "same object")
         T.ok(a ~= panelObject, "other object")
+        -- "__eq" called by name takes exactly two objects
+        local eq = Zor.Probe.__eq
+        T.eq(eq(probe, probe), true, "called with two")
+        T.eq(eq(probe, panel), false)
+        T.eq(eq(probe, nil), false, "nil is an object that is not there")
+        T.raises("no overload for method takes '1' arguments", function() return eq(probe) end)
+        T.raises("no overload for method takes '0' arguments", function() return eq() end)
+        T.raises("no overload for method takes '3' arguments", function() return eq(probe, probe, probe) end)
+        T.raises("bad argument #2 to 'eq' (Object expected, got number)", function() return eq(probe, 5) end)
         destroy(panelObject)
         destroy(probeObject)
         T.ok(IsNull(panelObject), "destroyed")

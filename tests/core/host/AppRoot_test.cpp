@@ -9,6 +9,23 @@ namespace {
 
 using AppRootTest = hosttest::AppRootTest;
 
+std::vector<std::string>* Record(lua_State* L) {
+    return static_cast<std::vector<std::string>*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+// note(text): a line in the record.
+int Note(lua_State* L) {
+    Record(L)->push_back(luaL_checkstring(L, 1));
+    return 0;
+}
+
+// The finalizer of a value that lives as long as the state: runs when the state is closed.
+int NoteStateClosed(lua_State* L) {
+    Record(L)->push_back("state closed, " + std::to_string(FilePackageManager::Instance().packageCount()) +
+                         " package open");
+    return 0;
+}
+
 TEST_F(AppRootTest, CreationThenFirstFrameOrder) {
     engine::LogCapture log;
     Launch();
@@ -166,6 +183,41 @@ TEST_F(AppRootTest, QuitThenDestroyRunsTheDestroyCallbackTwiceAndReleasesEveryth
         EXPECT_FALSE(fn->IsAlive());
         EXPECT_EQ(fn->State(), nullptr);
     }
+}
+
+TEST_F(AppRootTest, DestroyTearsDownInItsOrder) {
+    Launch();
+    lua_State* L = LuaScriptManager::Instance().luaState()->L();
+    lua_pushlightuserdata(L, &services);
+    lua_pushcclosure(L, &Note, 1);
+    lua_setglobal(L, "note");
+    lua_newuserdata(L, 1);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, &services);
+    lua_pushcclosure(L, &NoteStateClosed, 1);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "lastsUntilTheStateCloses");
+    LuaScriptManager::Instance().DoString("function onDestroy() note('destroy callback') end", "test");
+    SetAllCallbacks();
+    AppRootServices::Current().destroyDownloader = [this] {
+        services.push_back(std::string("downloader destroyed, ") +
+                           (LuaScriptManager::Instance().luaState() ? "a state" : "no state") + ", " +
+                           std::to_string(FilePackageManager::Instance().packageCount()) + " package open");
+    };
+    engine->Step(0.02f);
+    const std::shared_ptr<script::LuaFunction> destroyFunction =
+        root->onDestroyCallback.Erased()->BridgeAt(0)->func;
+    services.clear();
+
+    engine->Quit();
+    // The scripts' callback (once at the quit, once at the destroy), then the script state (the
+    // package still open while it closes), the packages, the downloader; the callbacks' functions
+    // are released last, once the state that held them is gone.
+    EXPECT_EQ(services, (std::vector<std::string>{"destroy callback", "destroy callback",
+                                                  "state closed, 1 package open",
+                                                  "downloader destroyed, no state, 0 package open"}));
+    EXPECT_FALSE(destroyFunction->IsAlive());
 }
 
 TEST_F(AppRootTest, MicroClientDownloaderAndLenientBooleans) {

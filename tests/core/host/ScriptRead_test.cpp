@@ -70,6 +70,42 @@ TEST_F(ScriptReadTest, DownloadFolderThenScriptFolderThenPackage) {
     EXPECT_EQ(Read("blank"), "");
 }
 
+TEST_F(ScriptReadTest, PackagesBuiltWhileTheHashLowerCasedAsciiOnlyAreStillRead) {
+    // An older package: its ids lower-cased ASCII letters only, so "É" kept its upper case.
+    std::filesystem::create_directories(Persistent(""));
+    {
+        FilePackage pak(Persistent("lua.pak"), FileAccess::ReadWrite);
+        auto put = [&](std::uint64_t id, const std::string& text) {
+            auto bytes = coretest::Bytes(text);
+            pak.UpdateFile(id, Utility::GetCRC32(bytes), bytes);
+        };
+        put(Utility::RelativePathToHashAsciiLowered("lua64/ui/\xC3\x89"
+                                                    "cran.lua"),
+            "older");
+        put(Utility::RelativePathToHashAsciiLowered("lua64/ui/\xC3\x89tat.lua"), "older");
+        put(Utility::RelativePathToHash("lua64/ui/\xC3\x89tat.lua"), "updated");
+    }
+    OpenPackage();
+    AddSearchFolders();
+    EXPECT_EQ(Read("ui/\xC3\x89"
+                   "cran"),
+              "older")
+        << "found under the older id";
+    EXPECT_EQ(Read("UI/\xC3\x89"
+                   "cran"),
+              "older");
+    EXPECT_EQ(Read("ui/\xC3\xA9"
+                   "cran"),
+              std::nullopt)
+        << "the older id kept the case of \"É\"";
+    EXPECT_EQ(Read("ui/\xC3\xA9tat"), "updated") << "an entry under the path hash comes first";
+    EXPECT_EQ(Read("ui/\xC3\x89tat"), "updated");
+    auto bytes = Utility::ReadAllBytesVF("lua64/ui/\xC3\x89"
+                                         "cran.lua");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "older");
+}
+
 TEST_F(ScriptReadTest, SharedBufferGrowsToExactSizeAndNeverShrinks) {
     AddSearchFolders();
     constexpr std::size_t MiB = 1024 * 1024;

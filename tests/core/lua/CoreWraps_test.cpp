@@ -33,6 +33,23 @@ int Logged(lua_State* L) {
     });
 }
 
+// holds(value): how many holds the host has on the script function or table (0 when none).
+int Holds(lua_State* L) {
+    return script::Guard(L, [L] {
+        script::LuaState* state = script::LuaState::From(L);
+        std::shared_ptr<script::LuaHandle> handle;
+        if (lua_isfunction(L, 1))
+            handle = state->ReadFunction(1);
+        else if (lua_istable(L, 1))
+            handle = state->ReadTable(1);
+        else
+            throw std::runtime_error("holds: a function or a table expected");
+        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
+        handle->Release();
+        return 1;
+    });
+}
+
 class CoreWrapsTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
@@ -49,6 +66,7 @@ protected:
         });
         lua_State* L = state().L();
         lua_register(L, "logged", &Logged);
+        lua_register(L, "holds", &Holds);
         std::string root = Persistent("");
         root.pop_back();
         lua_pushlstring(L, root.data(), root.size());
@@ -86,6 +104,14 @@ TEST_F(CoreWrapsTest, ConfigWrittenByAScriptIsTheHostsConfig) {
     EXPECT_EQ(coretest::ReadText(Persistent("config.ini")), "Language = en\nUpdate = true\n");
     EXPECT_EQ(Zor::Utility::GetLangs(), "en");
     EXPECT_TRUE(Zor::Utility::s_appConfig().GetBoolean("Update", false));
+}
+
+TEST_F(CoreWrapsTest, AScriptLearnsThatItsConfigWriteFailed) {
+    // A folder where config.ini should be: the new text cannot take its place.
+    std::filesystem::create_directories(Persistent("config.ini"));
+    EXPECT_FALSE(
+        state().DoStringResult("return Zor.Utility.WriteAppConfig('Language', 'en')", "=test").AsBool());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SimpleConfig:Save Failed!!"));
 }
 
 TEST_F(CoreWrapsTest, AppConstFromScripts) {

@@ -1,5 +1,6 @@
 -- Zor.Utility as game scripts call it. Globals from the harness: PERSISTENT (the persistent data
--- root), logged(level, text); the package lua.pak holds lua64/packed.lua = "ret\0x".
+-- root), logged(level, text), holds(f or t) (the host's holds on a script function or table); the
+-- package lua.pak holds lua64/packed.lua = "ret\0x".
 local T = require("testlib")
 local U = Zor.Utility
 
@@ -36,6 +37,7 @@ return {
         -- overload on the host) takes the one code unit 0xE9
         T.ok(U.GetCRC32("\195\169") ~= U.GetCRC32("\233"), "bytes, not code units")
         T.eq(U.RelativePathToHash("\195\169"), U.GetCRC32("\233"), "the path hash over code units")
+        T.eq(U.RelativePathToHash("\195\137"), U.GetCRC32("\233"), "\"É\" lower-cased to the unit of \"é\"")
         -- a number is no byte array, so it takes the string overload (its text)
         T.eq(U.GetCRC32(123), U.GetCRC32("123"), "number as text")
         T.eq(U.RelativePathToHash("\\Lua64\\Main.lua "), U.RelativePathToHash("lua64/main.lua"), "normalised")
@@ -49,8 +51,9 @@ return {
         T.eq(U.ReadAppConfig("Language", "chs"), "chs", "absent key gives the default")
         T.eq(U.GetLangs(), "chs")
         T.eq(U.IsMicroClient(), false)
-        U.WriteAppConfig("Language", "en")
-        U.WriteAppConfig("UseMicroClient", "True")
+        T.eq(U.WriteAppConfig("Language", "en"), true, "saved")
+        T.eq(U.WriteAppConfig("UseMicroClient", "True"), true)
+        T.eq(U.WriteAppConfig("  ", "x"), false, "an empty key saves nothing")
         T.eq(U.ReadAppConfig("Language", "chs"), "en")
         T.eq(U.GetLangs(), "en")
         T.eq(U.IsMicroClient(), true)
@@ -121,13 +124,38 @@ return {
         T.eq(next(U.GetWxLauncherFullParam()), nil, "an empty table")
         U.SetTargetFrameRate(45)
         T.eq(U.GetTargetFrameRate(), 45)
-        local cb = Zor.OnConnectCallback(function() end)
-        U.DestoryDelegate(cb)
-        U.DestoryDelegate(7)
-        U.DisposeObjectAsLuaTable({})
         local kept = Engine.GameObject.Create("kept")
         U.UnloadUnusedAssets()
-        T.ok(kept ~= nil, "scene objects are never unloaded")
+        T.ok(not IsNull(kept), "scene objects are never unloaded")
+    end },
+
+    { "script handles: DestoryDelegate and DisposeObjectAsLuaTable", function()
+        local f, t = function() end, {}
+        local cb = Zor.OnConnectCallback(f, t)
+        T.eq(holds(f), 1, "the callback holds its function")
+        T.eq(holds(t), 1, "and its self table")
+        -- the table read for the call is a hold of its own, and that is the one disposed
+        U.DisposeObjectAsLuaTable(t)
+        T.eq(holds(t), 1, "the callback's hold stays")
+        for _, other in ipairs({ 5, "t", true, cb }) do
+            U.DisposeObjectAsLuaTable(other)
+        end
+        T.eq(holds(t), 1, "anything but a table is ignored")
+        T.eq(holds(f), 1)
+        U.DestoryDelegate(cb)
+        T.eq(holds(f), 0, "the callback's function released")
+        T.eq(holds(t), 1, "its table left alone")
+        U.DestoryDelegate(cb)
+        T.eq(holds(f), 0, "a second release changes nothing")
+        -- a callback whose target is no script bridge, and values that are no callback
+        local g = function() end
+        local other = Zor.OnConnectCallback(g)
+        for _, v in ipairs({ Zor.OnConnectCallback(nil), 7, g, t }) do
+            U.DestoryDelegate(v)
+        end
+        T.eq(holds(g), 1, "other callbacks keep their functions")
+        T.eq(holds(t), 1)
+        T.ok(other ~= nil)
     end },
 
     { "scene helpers", function()

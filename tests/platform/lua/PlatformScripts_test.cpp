@@ -186,6 +186,21 @@ TEST_F(PlatformScriptTest, FunnelReportsAScriptStartsReachTheReportServer) {
     EXPECT_THAT(server.LastBody(), ::testing::HasSubstr("&other_1=x&"));
 }
 
+TEST_F(PlatformScriptTest, AFieldMapThatWouldOverflowTheReportFormIsRefused) {
+    engine::LogCapture capture;
+    // 15 fields of the script's own and the channel fit with the 4 event fields every report adds;
+    // 16 do not.
+    Eval("local f = {} for i = 1, 15 do f['s' .. i] = i end f.channel = 'c' "
+         "Zor.VemoReportOper.funnelPostDatas = f");
+    EXPECT_EQ(Zor::VemoReportOper::funnelPostDatas.size(), 16u);
+    Eval("local f = {} for i = 1, 16 do f['s' .. i] = i end f.channel = 'c' "
+         "Zor.VemoReportOper.funnelPostDatas = f");
+    EXPECT_TRUE(
+        capture.Contains(engine::LogType::Error,
+                         "funnelPostDatas: refused 21 fields, the report form holds at most 20 fields"));
+    EXPECT_EQ(Zor::VemoReportOper::funnelPostDatas.size(), 16u) << "the map is left as it was";
+}
+
 TEST_F(PlatformScriptTest, ThePanelCallsTheScriptOncePerUrlChange) {
     Eval(R"(
         seen = {}
