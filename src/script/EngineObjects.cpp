@@ -1,6 +1,6 @@
 #include "script/EngineObjects.h"
 
-#include "engine/Format.h"
+#include "engine/core/Format.h"
 #include "script/Guard.h"
 #include "script/LuaState.h"
 #include "script/Objects.h"
