@@ -1,11 +1,13 @@
-// Peak memory of the bundle decoder, and where a large bundle decodes: a bundle of one large entry
-// loaded through a bundle web request and through LoadFromMemoryAsync.
+// Peak memory of the bundle and image decoders, and where a large bundle decodes: a bundle of one
+// large entry loaded through a bundle web request and through LoadFromMemoryAsync, and an image
+// header that claims a huge size.
 #include "AllocationCounter.h"
 #include "BundleBuilder.h"
 #include "EngineFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleDecode.h"
 #include "engine/render/TextAsset.h"
+#include "engine/render/Texture2D.h"
 #include "engine/web/DownloadHandlerAssetBundle.h"
 #include "engine/web/WebRequestSystem.h"
 
@@ -122,6 +124,44 @@ TEST_F(LargeBundleTest, ARequestDisposedWhileItsBundleDecodesLeavesNothingBehind
     EXPECT_EQ(WebRequestSystem::ActiveCount(), 0u);
     engine->Step(0.016f);
     EXPECT_EQ(AssetBundle::FindLoaded("big.ab"), nullptr);
+}
+
+// A PNG of one pixel whose header is made to claim `width` x `height`.
+std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = Texture2D(1, 1).EncodeToPNG();
+    // The IHDR chunk: length at 8, type at 12, width and height at 16 and 20, CRC at 29.
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        }
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) {
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+    }
+    put(29, ~crc);
+    return png;
+}
+
+TEST(ImageLimitTest, AnImageAboveThePixelLimitIsRefusedBeforeItsPixelsAreAllocated) {
+    Texture2D tex(2, 2);
+    ASSERT_TRUE(tex.LoadImage(Texture2D(3, 3).EncodeToPNG()));
+    struct Case {
+        std::uint32_t width, height;
+    } cases[] = {{4097, 4096}, {16000, 16000}, {100000, 1}};
+    for (const auto& c : cases) {
+        const auto png = PngClaiming(c.width, c.height);
+        allocations::ResetPeak();
+        const std::int64_t before = allocations::Live();
+        EXPECT_FALSE(tex.LoadImage(png)) << c.width << " x " << c.height;
+        EXPECT_LT(allocations::Peak() - before, 1 << 20) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(tex.width(), 3) << "the texture stays as it was";
 }
 
 } // namespace
