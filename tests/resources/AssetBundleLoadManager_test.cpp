@@ -1,5 +1,6 @@
 #include "ResourcesFixture.h"
 #include "engine/render/TextAsset.h"
+#include "engine/web/DownloadHandlerAssetBundle.h"
 #include "engine/web/WebRequestSystem.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,59 @@ TEST_F(ResourcesTest, ABundleStillDownloadingWaitsForItsFile) {
     auto failed = bundles().LoadAssetBundle("late.ab");
     ASSERT_TRUE(WaitBundle(failed));
     EXPECT_TRUE(failed->errorStr.has_value());
+}
+
+TEST_F(ResourcesTest, RequestsCarryTheManifestHashAsCacheVersion) {
+    const std::string hashA = "0123456789abcdef0011223344556677";
+    const std::string hashB = "fedcba98765432108899aabbccddeeff";
+    WriteManifest({{"a.ab", {"b.ab"}, hashA}, {"b.ab", {}, hashB}});
+    WriteBundle("a.ab");
+    WriteBundle("b.ab");
+    auto a = bundles().LoadAssetBundle("a.ab");
+    ASSERT_NE(a, nullptr);
+    for (const auto& [task, hash] : {std::pair{a, hashA}, std::pair{a->depends[0], hashB}}) {
+        ASSERT_NE(task->loadRequest, nullptr) << task->abName;
+        auto* handler = task->loadRequest->handler<engine::DownloadHandlerAssetBundle>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->cacheVersion(), *engine::Hash128::Parse(hash)) << task->abName;
+        EXPECT_EQ(handler->crc(), 0u) << "no CRC check";
+    }
+    ASSERT_TRUE(WaitBundle(a));
+    bundles().UnloadAssetBundle(a);
+}
+
+TEST_F(ResourcesTest, ARequestThatGaveNoBundleFailsWithoutAFileEntryAndIsSentAgainWithOne) {
+    WriteManifest({{"x.ab", {}}});
+    WriteBundle("x.ab", "x");
+    for (bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "in the remote file list" : "no remote file list");
+        if (listed) {
+            const auto remote = folder.path() / "remote.txt";
+            std::ofstream(remote) << "x.ab|1|v1|10|3\n";
+            ResourceFileDownloadManager::Instance().Init((persistent() / "filelist.txt").string(),
+                                                         remote.string(), "http://127.0.0.1:1");
+        }
+        engine::LogCapture log;
+        auto task = bundles().LoadAssetBundle("x.ab");
+        EXPECT_EQ(task->fileInfo != nullptr, listed);
+        ASSERT_TRUE(Pump([&] { return task->loadRequest && task->loadRequest->isDone(); }));
+        // Unloaded before the task took it: the request finished well but gives no bundle.
+        engine::AssetBundle::FindLoaded("x.ab")->Unload(true);
+        EXPECT_TRUE(bundles().IsLoadTaskDone(task));
+        EXPECT_FALSE(task->assetBundle);
+        EXPECT_FALSE(task->errorStr.has_value());
+        if (listed) {
+            ASSERT_TRUE(WaitBundle(task));
+            EXPECT_EQ(InfoText(task), "x") << "requested again";
+        } else {
+            EXPECT_TRUE(bundles().IsLoadTaskDone(task));
+            EXPECT_EQ(task->errorStr, "AssetBundleLoadManager:Load task.fileInfo is null x.ab");
+            EXPECT_TRUE(
+                log.Contains(LogType::Error, "AssetBundleLoadManager:Load task.fileInfo is null x.ab"));
+        }
+        bundles().UnloadAssetBundle(task);
+        EXPECT_EQ(bundles().FindTask("x.ab"), nullptr);
+    }
 }
 
 TEST_F(ResourcesTest, WithoutAManifestEveryLoadFails) {
