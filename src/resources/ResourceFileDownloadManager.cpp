@@ -420,7 +420,7 @@ ResourceFileDownloadManager::Outcome ResourceFileDownloadManager::DownloadFile(R
             info.fileName, info.size, sink.written);
         return fail(Outcome::Retry);
     }
-    const std::string crcText = std::to_string(sink.crc);
+    const std::string crcText = ResourceFileInfo::Crc32Text(sink.crc);
     if (crcText != info.crc32) {
         engine::Log::Error(
             "ResourceFileDownloadManager:Check Crc32 Failed!!file = {0}, crc32 = {1}, downloadCrc32 = {2}",
