@@ -76,11 +76,12 @@ std::size_t NoteAnswer(char*, std::size_t size, std::size_t count, void* user) {
     return size * count;
 }
 
-int AbortWhenStoppedOrSilent(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int AbortWhenStoppedOrSilent(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     auto* watch = static_cast<Watch*>(user);
     if (watch->stopped->load()) {
         return 1;
     }
+    watch->answered = watch->answered || received > 0; // a body without headers (file://)
     if (!watch->answered && std::chrono::steady_clock::now() - watch->start >=
                                 std::chrono::milliseconds(watch->responseTimeoutMs)) {
         watch->noAnswer = true;
