@@ -102,7 +102,7 @@ public:
         return true;
     }
 
-    // The entry's bytes, read piece by piece so that a stop request ends a large one early.
+    // The entry's bytes, read a slice at a time so that a stop request ends a large one early.
     bool ReadEntry(const Entry& entry, std::vector<std::uint8_t>& data, std::string& error,
                    const std::stop_token& stop) {
         zip_file_t* f = zip_fopen_index(archive_.get(), entry.index, 0);
@@ -113,8 +113,8 @@ public:
         data.resize(static_cast<std::size_t>(entry.size));
         std::size_t got = 0;
         while (got < data.size() && !stop.stop_requested()) {
-            const std::size_t piece = std::min<std::size_t>(data.size() - got, kReadPiece);
-            const zip_int64_t n = zip_fread(f, data.data() + got, piece);
+            const std::size_t slice = std::min<std::size_t>(data.size() - got, kReadSlice);
+            const zip_int64_t n = zip_fread(f, data.data() + got, slice);
             if (n <= 0) {
                 break;
             }
@@ -139,7 +139,7 @@ public:
 
 private:
     static constexpr std::uint64_t kMaxIndexSize = 16ull << 20;
-    static constexpr std::size_t kReadPiece = 1 << 20;
+    static constexpr std::size_t kReadSlice = 1 << 20;
     std::unique_ptr<zip_t, ZipCloser> archive_;
 };
 

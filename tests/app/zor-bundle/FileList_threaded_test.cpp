@@ -36,16 +36,16 @@ TEST(BundleFileListTest, TheDownloaderAcceptsEveryFileOfTheListTheToolWrote) {
     const fs::path art = folder.path() / "art";
     fs::create_directories(art);
     std::ofstream(art / "title.txt") << "Zor";
-    std::ofstream(art / "notes.txt") << std::string(300000, 'n');
+    std::ofstream(art / "story.txt") << std::string(300000, 'n');
     std::ofstream(art / "bundles.json")
         << json{{"bundles",
                  {{{"name", "common.ab"},
                    {"priority", 2},
                    {"assets", {{{"name", "Title"}, {"kind", "text"}, {"file", "title.txt"}}}}},
-                  {{"name", "docs/notes.ab"},
+                  {{"name", "docs/story.ab"},
                    {"priority", 1},
                    {"dependencies", {"common.ab"}},
-                   {"assets", {{{"name", "Notes"}, {"kind", "bytes"}, {"file", "notes.txt"}}}}}}}}
+                   {"assets", {{{"name", "Story"}, {"kind", "bytes"}, {"file", "story.txt"}}}}}}}}
                .dump();
     const fs::path served = folder.path() / "server";
     std::ostringstream out;
@@ -66,8 +66,8 @@ TEST(BundleFileListTest, TheDownloaderAcceptsEveryFileOfTheListTheToolWrote) {
         }
         ASSERT_TRUE(dl.lowPriorityDownloadFinished());
     }
-    EXPECT_EQ(peer.Requests(), (std::vector<std::string>{"/v3/common.ab", "/v3/docs/notes.ab"}));
-    for (const char* name : {"common.ab", "docs/notes.ab"}) {
+    EXPECT_EQ(peer.Requests(), (std::vector<std::string>{"/v3/common.ab", "/v3/docs/story.ab"}));
+    for (const char* name : {"common.ab", "docs/story.ab"}) {
         EXPECT_EQ(Read(fs::path(persistent) / name), Read(served / "v3" / name)) << name;
     }
     for (const auto& line : log.Lines()) {
