@@ -1,10 +1,12 @@
 #include "BundleTool.h"
 
+#include "core/util/Crc32Mpeg2.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/render/Texture2D.h"
 #include "resources/BundleName.h"
+#include "resources/ResourceFileList.h"
 #include "resources/SafeRelativePath.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -67,7 +70,21 @@ struct Bundle {
     std::string name;
     std::vector<std::string> dependencies;
     const json* assets;
+    std::int32_t priority;
 };
+
+void WriteFileList(const fs::path& path, const std::string& version,
+                   const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& files,
+                   const std::vector<Bundle>& bundles) {
+    fs::remove(path);
+    Zor::ResourceFileList list(path.string());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [name, bytes] = files[i];
+        list.AddItem(name, Zor::ResourceFileInfo::Crc32Text(Zor::Crc32Mpeg2::Compute(bytes)), version,
+                     static_cast<std::int64_t>(bytes.size()), i < bundles.size() ? bundles[i].priority : 0);
+    }
+    list.Save();
+}
 
 void CheckCycles(const std::vector<Bundle>& bundles) {
     std::map<std::string, const Bundle*> byName;
@@ -188,7 +205,13 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
 
 } // namespace
 
-int Build(const std::string& description, const std::string& outputFolder, std::ostream& out) {
+int Build(const std::string& description, const std::string& outputFolder, std::ostream& out,
+          const std::string& fileListVersion) {
+    if (!fileListVersion.empty() && (!Zor::IsSafeRelativePath(fileListVersion) ||
+                                     fileListVersion.find_first_of("|\r\n") != std::string::npos)) {
+        throw BuildError("file list version \"" + fileListVersion +
+                         "\": a version folder's name is a relative path without \"|\" or line ends");
+    }
     const fs::path folder = fs::path(description).parent_path();
     json desc = ParseJson(ReadFile(description), description);
     if (!desc.is_object() || !desc.contains("bundles") || !desc["bundles"].is_array()) {
@@ -201,7 +224,7 @@ int Build(const std::string& description, const std::string& outputFolder, std::
         if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) {
             throw BuildError("every bundle needs a name");
         }
-        Bundle bundle{b["name"].get<std::string>(), {}, &kNoAssets};
+        Bundle bundle{b["name"].get<std::string>(), {}, &kNoAssets, 0};
         if (bundle.name == "Resource") {
             throw BuildError("bundle \"Resource\": the name is the manifest's");
         }
@@ -221,6 +244,13 @@ int Build(const std::string& description, const std::string& outputFolder, std::
                 }
                 bundle.dependencies.push_back(dep.get<std::string>());
             }
+        }
+        if (auto p = b.find("priority"); p != b.end()) {
+            if (!p->is_number_integer() || *p < std::numeric_limits<std::int32_t>::min() ||
+                *p > std::numeric_limits<std::int32_t>::max()) {
+                throw BuildError("bundle \"" + bundle.name + "\": \"priority\" is not a 32-bit integer");
+            }
+            bundle.priority = p->get<std::int32_t>();
         }
         if (auto a = b.find("assets"); a != b.end()) {
             if (!a->is_array()) {
@@ -261,6 +291,10 @@ int Build(const std::string& description, const std::string& outputFolder, std::
     // Nothing is written before the whole description has been checked.
     for (const auto& [name, bytes] : files) {
         WriteFile(fs::path(outputFolder) / name, bytes);
+    }
+    if (!fileListVersion.empty()) {
+        WriteFileList(fs::path(outputFolder) / "filelist.txt", fileListVersion, files, bundles);
+        out << "filelist.txt " << files.size() << " files, version " << fileListVersion << "\n";
     }
     return static_cast<int>(bundles.size());
 }

@@ -15,7 +15,12 @@ public:
 
 // Reads `description` (bundles.json; files are relative to its folder), checks it and writes every
 // bundle under `outputFolder` at its name, plus "Resource". Returns the number of bundles written.
-int Build(const std::string& description, const std::string& outputFolder, std::ostream& out);
+// With a `fileListVersion`, also writes `outputFolder`/filelist.txt: every file written (the
+// bundles in description order, then "Resource") in the resource file list format, with its
+// CRC-32/MPEG-2, its size, that version folder's name and its "priority" from the description
+// (0 when absent, and for "Resource").
+int Build(const std::string& description, const std::string& outputFolder, std::ostream& out,
+          const std::string& fileListVersion = {});
 // Prints the bundle's name and assets (and a manifest's bundles).
 void List(const std::string& bundleFile, std::ostream& out);
 

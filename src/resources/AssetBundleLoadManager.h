@@ -5,11 +5,16 @@
 // Main thread only; it never calls back: users poll their task with IsLoadTaskDone.
 //
 // A dependency cycle (or a bundle depending on itself) is logged and that dependency is treated
-// as absent, so loading always ends. The packaged-name scrambling key never reaches the log.
+// as absent, so loading always ends. One load creates a chain of at most MaxDependencyDepth new
+// tasks (the bundle asked for, its dependencies that have no task yet, theirs, and so on); a
+// deeper chain is refused whole, logged. Loads, polls and releases walk the dependencies on a
+// stack of their own, never by recursion, so a chain of any length cannot exhaust the thread's
+// stack. The packaged-name scrambling key never reaches the log.
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Hash128.h"
 #include "resources/AssetBundleLoadTask.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,7 +26,15 @@ namespace Zor {
 
 class AssetBundleLoadManager {
 public:
+    static constexpr std::size_t MaxDependencyDepth = 256;
+
+    // Reads the manifest "Resource".
     AssetBundleLoadManager();
+    // Over a manifest already read (null: no manifest, every load fails).
+    explicit AssetBundleLoadManager(const engine::AssetBundleManifest* manifest);
+    ~AssetBundleLoadManager();
+    AssetBundleLoadManager(const AssetBundleLoadManager&) = delete;
+    AssetBundleLoadManager& operator=(const AssetBundleLoadManager&) = delete;
 
     // Made on first use; reads the manifest "Resource" then.
     static AssetBundleLoadManager& Instance();
@@ -49,9 +62,16 @@ public:
     std::shared_ptr<AssetBundleLoadTask> FindTask(const std::string& abName) const;
 
 private:
-    std::shared_ptr<AssetBundleLoadTask> StartNewLoadTask(const std::string& abName);
+    enum class Poll { Done, NotDone, Dependencies };
+
+    void ReadManifest(const engine::AssetBundleManifest* manifest);
+    // `requested` is the name as the caller passed it (for the log).
+    std::shared_ptr<AssetBundleLoadTask> StartNewLoadTask(const std::string& abName,
+                                                          const std::string& requested);
     void SendRequest(AssetBundleLoadTask& task);
-    bool IsDependsDone(const AssetBundleLoadTask& task);
+    // The poll up to the dependencies: Dependencies when the task's own request has finished well.
+    Poll PollRequest(AssetBundleLoadTask& task);
+    void TakeBundle(AssetBundleLoadTask& task);
     void Fail(AssetBundleLoadTask& task, std::string text);
 
     struct ManifestEntry {
@@ -62,7 +82,6 @@ private:
     std::set<std::string> _allAssetBundles;
     std::map<std::string, ManifestEntry> _entries;
     std::map<std::string, std::shared_ptr<AssetBundleLoadTask>> _assetBundleTaskDic;
-    std::vector<std::string> _loadingChain; // bundles whose dependencies are being loaded
     std::string _runtimePersistentDataPath;
     std::string _streamingAssetsUrl;
 };

@@ -74,8 +74,12 @@ bool ObjectLoadManager::IsDone(ObjectLoadTask& task) {
     if (task.go) {
         return true;
     }
-    if (!task.assetTask) { // a pooled instance destroyed after it was handed to this request
+    if (!task.assetTask) {
+        // A pooled instance destroyed after it was handed to this request: a fresh one takes its
+        // place, and the reference the dead one held is given back (after the new one is taken,
+        // so that the bundle stays loaded).
         task.assetTask = _assetLoadManager->LoadAsset<engine::ObjectTemplate>(task.assetId);
+        _assetLoadManager->UnloadAsset(task.assetId);
     }
     if (!_assetLoadManager->IsLoadTaskDone(task.assetTask)) {
         return false;

@@ -6,7 +6,8 @@
 //
 // Every instance handed out or pooled holds one reference of its asset id in the asset loader;
 // Unload moves that reference into the pool with the instance or releases it with the instance.
-// A pooled instance destroyed from outside gives its reference back when it is found dead.
+// A pooled instance destroyed from outside gives its reference back when it is found dead, in
+// the pool or after a request took it from there.
 #include "base/CachedAllocator.h"
 #include "base/QuickList.h"
 #include "bindings/Callbacks.h"

@@ -5,19 +5,18 @@
 #include "core/util/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebRequestSystem.h"
+#include "resources/ConfinedFile.h"
 #include "resources/SafeRelativePath.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 namespace Zor {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -63,8 +62,32 @@ std::size_t WriteToSink(char* data, std::size_t size, std::size_t count, void* u
     return n;
 }
 
-int AbortWhenStopped(void* stopped, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(stopped)->load() ? 1 : 0;
+// What the progress callback watches: a stop, and the answer's first byte within its time-out.
+struct Watch {
+    const std::atomic<bool>* stopped;
+    std::chrono::steady_clock::time_point start;
+    long responseTimeoutMs;
+    bool answered = false;
+    bool noAnswer = false;
+};
+
+std::size_t NoteAnswer(char*, std::size_t size, std::size_t count, void* user) {
+    static_cast<Watch*>(user)->answered = true;
+    return size * count;
+}
+
+int AbortWhenStoppedOrSilent(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* watch = static_cast<Watch*>(user);
+    if (watch->stopped->load()) {
+        return 1;
+    }
+    watch->answered = watch->answered || received > 0; // a body without headers (file://)
+    if (!watch->answered && std::chrono::steady_clock::now() - watch->start >=
+                                std::chrono::milliseconds(watch->responseTimeoutMs)) {
+        watch->noAnswer = true;
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -303,16 +326,42 @@ ResourceFileDownloadManager::Outcome ResourceFileDownloadManager::DownloadFile(R
         info.downloadState = FileDownloadState::DownloadFailed;
         return Outcome::Refused;
     }
+    if (info.size < 0) {
+        engine::Log::Error("ResourceFileDownloadManager:Refused negative size!!file = {0}, size = {1}",
+                           info.fileName, info.size);
+        info.downloadState = FileDownloadState::DownloadFailed;
+        return Outcome::Refused;
+    }
     const std::string url = JoinUrl(_downloadBaseUrl, info.version, info.fileName);
-    const std::string savePath = Utility::CombinePath(_downloadSaveDir, info.fileName);
-    const std::string tempPath = savePath + ".download";
-    std::error_code ec;
-    fs::create_directories(fs::path(savePath).parent_path(), ec);
+    const std::string tempSuffix = ".download";
+    // Never written through a symbolic link below the save folder: a link on the way, or at the
+    // temporary file's place, makes the file refused.
+    ConfinedFile target;
+    std::string linkError;
+    auto refuseLink = [&](const std::string& at) {
+        engine::Log::Error(
+            "ResourceFileDownloadManager:Refused a path through a symbolic link!!file = {0}, at = {1}",
+            info.fileName, at);
+        info.downloadState = FileDownloadState::DownloadFailed;
+        return Outcome::Refused;
+    };
+    if (!target.Open(_downloadSaveDir, info.fileName, &linkError)) {
+        if (errno == ELOOP) {
+            return refuseLink(linkError);
+        }
+        engine::Log::Error("ResourceFileDownloadManager:Cannot create file {0}: {1}",
+                           Utility::CombinePath(_downloadSaveDir, info.fileName), linkError);
+        return Outcome::Retry;
+    }
     Sink sink;
     sink.limit = info.size;
-    sink.file = std::fopen(tempPath.c_str(), "wb");
+    sink.file = target.Create(tempSuffix);
     if (!sink.file) {
-        engine::Log::Error("ResourceFileDownloadManager:Cannot create file {0}", tempPath);
+        if (errno == ELOOP) {
+            return refuseLink(info.fileName + tempSuffix);
+        }
+        engine::Log::Error("ResourceFileDownloadManager:Cannot create file {0}",
+                           Utility::CombinePath(_downloadSaveDir, info.fileName + tempSuffix));
         return Outcome::Retry;
     }
     std::setvbuf(sink.file, buffer, _IOFBF, BUFFER_LEN);
@@ -329,23 +378,29 @@ ResourceFileDownloadManager::Outcome ResourceFileDownloadManager::DownloadFile(R
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, _options.readTimeoutMs / 1000));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToSink);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    Watch watch{&_stopped, std::chrono::steady_clock::now(), _options.responseTimeoutMs};
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &NoteAnswer);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &watch);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &_stopped);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStoppedOrSilent);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &watch);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     CURLcode code = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
     bool closed = std::fclose(sink.file) == 0;
 
     auto fail = [&](Outcome outcome) {
-        fs::remove(tempPath, ec);
+        target.Remove(tempSuffix);
         return outcome;
     };
     if (_stopped) {
         return fail(Outcome::Retry);
     }
     if (code != CURLE_OK) {
-        if (sink.tooLong) {
+        if (watch.noAnswer) {
+            engine::Log::Error("ResourceFileDownloadManager:No answer within {0} ms!!url = {1}",
+                               _options.responseTimeoutMs, url);
+        } else if (sink.tooLong) {
             engine::Log::Error(
                 "ResourceFileDownloadManager:Check Size Failed!!file = {0}, size = {1}, downloadSize > {2}",
                 info.fileName, info.size, sink.written);
@@ -356,7 +411,8 @@ ResourceFileDownloadManager::Outcome ResourceFileDownloadManager::DownloadFile(R
         return fail(Outcome::Retry);
     }
     if (!closed) {
-        engine::Log::Error("ResourceFileDownloadManager:Cannot write file {0}", tempPath);
+        engine::Log::Error("ResourceFileDownloadManager:Cannot write file {0}",
+                           Utility::CombinePath(_downloadSaveDir, info.fileName + tempSuffix));
         return fail(Outcome::Retry);
     }
     if (sink.written != info.size) {
@@ -365,17 +421,17 @@ ResourceFileDownloadManager::Outcome ResourceFileDownloadManager::DownloadFile(R
             info.fileName, info.size, sink.written);
         return fail(Outcome::Retry);
     }
-    const std::string crcText = std::to_string(sink.crc);
+    const std::string crcText = ResourceFileInfo::Crc32Text(sink.crc);
     if (crcText != info.crc32) {
         engine::Log::Error(
             "ResourceFileDownloadManager:Check Crc32 Failed!!file = {0}, crc32 = {1}, downloadCrc32 = {2}",
             info.fileName, info.crc32, crcText);
         return fail(Outcome::Retry);
     }
-    fs::remove(savePath + ".meta", ec);
-    fs::rename(tempPath, savePath, ec);
-    if (ec) {
-        engine::Log::Error("ResourceFileDownloadManager:Cannot write file {0}: {1}", savePath, ec.message());
+    target.Remove(".meta");
+    if (!target.ReplaceWith(tempSuffix)) {
+        engine::Log::Error("ResourceFileDownloadManager:Cannot write file {0}: {1}",
+                           Utility::CombinePath(_downloadSaveDir, info.fileName), std::strerror(errno));
         return fail(Outcome::Retry);
     }
     info.downloadState = FileDownloadState::Downloaded;

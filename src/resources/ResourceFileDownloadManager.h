@@ -11,7 +11,9 @@
 // A download is kept only when it is whole: the body goes to "<file>.download", must have the
 // list's size and CRC-32/MPEG-2 (unsigned decimal text), and is then renamed over the file; a
 // failure never leaves a partial file at the file's path. A name that is absolute or has a ".."
-// segment is refused (DownloadFailed), never written outside the save folder. A failed file is
+// segment is refused (DownloadFailed), never written outside the save folder, and so is a file
+// whose way passes a symbolic link below the save folder (ConfinedFile). A negative size is
+// refused, and a body is stopped as soon as it runs past the listed size. A failed file is
 // retried after a growing pause, and after `maxAttempts` failures it is DownloadFailed, so the
 // bundle that waits for it fails instead of waiting for ever. Destroy aborts transfers in flight.
 #include "base/RingBuffer.h"
@@ -34,7 +36,7 @@ public:
     static constexpr int HIGH_PRIORITY_RING_SIZE = 1000;
 
     struct Options {
-        long responseTimeoutMs = 10000; // connect and first answer
+        long responseTimeoutMs = 10000; // from the start to the answer's first byte
         long readTimeoutMs = 300000;    // no byte for this long ends a transfer
         int maxAttempts = 5;            // failures before a file is DownloadFailed
         long firstRetryPauseMs = 1000;  // doubled after every failure of the same file

@@ -20,4 +20,8 @@ std::string ResourceFileInfo::ToLine() const {
     return engine::Format("{0}|{1}|{2}|{3}|{4}", fileName, crc32, version, size, priority);
 }
 
+std::string ResourceFileInfo::Crc32Text(std::uint32_t crc) {
+    return std::to_string(crc);
+}
+
 } // namespace Zor

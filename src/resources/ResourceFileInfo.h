@@ -39,6 +39,9 @@ public:
 
     // "{0}|{1}|{2}|{3}|{4}" without the line end.
     std::string ToLine() const;
+    // The `crc32` text of a file whose bytes have the CRC-32/MPEG-2 `crc`: its unsigned decimal
+    // digits. The downloader checks a file against it, and the tools write lists with it.
+    static std::string Crc32Text(std::uint32_t crc);
 };
 
 } // namespace Zor

@@ -53,7 +53,7 @@ void ResourceFileList::LoadText(std::string_view text) {
         }
         std::int64_t size = 0;
         std::int32_t priority = 0;
-        if (!ParseNumber(fields[3], size) || !ParseNumber(fields[4], priority)) {
+        if (!ParseNumber(fields[3], size) || size < 0 || !ParseNumber(fields[4], priority)) {
             engine::Log::Error("FileList:Invalid line !!Line = {0}", line);
             continue;
         }

@@ -4,9 +4,9 @@
 //
 // Reading: lines end with "\n" (a trailing "\r" is dropped, for lists written on Windows);
 // lines with fewer than five fields are skipped, fields after the fifth are ignored; a line whose
-// size or priority is not a decimal number of its type is skipped with an error line; a second
-// line with a name already listed logs "FileList:File is already in list !!File = {0}" and the
-// first entry stays.
+// size or priority is not a decimal number of its type, or whose size is negative, is skipped with
+// an error line; a second line with a name already listed logs "FileList:File is already in list
+// !!File = {0}" and the first entry stays.
 // Writing: every entry in list order, through a temporary file renamed over the list, so a crash
 // never leaves the list missing or cut.
 // Not thread-safe: callers that share a list across threads lock around it.

@@ -172,6 +172,24 @@ TEST_F(ImageTest, LoadImageRefusesWhatItCannotDecodeAndKeepsTheTexture) {
     }
 }
 
+TEST_F(ImageTest, AJpegWhoseHeaderClaimsMoreThanThePixelLimitIsRefused) {
+    // A small JPEG whose frame header is made to claim 5000 x 4000: libjpeg would decode its short
+    // data into a grey picture of that size.
+    auto jpeg = WriteJpeg(16, 16, std::vector<Color32>(256, kRed), false);
+    std::size_t sof = 2;
+    while (sof + 9 < jpeg.size() && !(jpeg[sof] == 0xFF && jpeg[sof + 1] == 0xC0)) {
+        ++sof;
+    }
+    ASSERT_LT(sof + 9, jpeg.size());
+    jpeg[sof + 5] = 4000 >> 8;
+    jpeg[sof + 6] = 4000 & 0xFF;
+    jpeg[sof + 7] = 5000 >> 8;
+    jpeg[sof + 8] = 5000 & 0xFF;
+    auto* tex = ObjectStore::Create<Texture2D>(3, 3);
+    EXPECT_FALSE(tex->LoadImage(jpeg));
+    EXPECT_EQ(tex->width(), 3);
+}
+
 TEST_F(ImageTest, EncodeToPngRoundTripsPixelsAndOrientation) {
     auto* src = ObjectStore::Create<Texture2D>(3, 2);
     std::vector<Color32> px{kRed, kGreen, kBlue, Color32{1, 2, 3, 4}, kWhite, Color32{9, 8, 7, 0}};

@@ -4,14 +4,16 @@
 // It serves the files of a folder ("/a/b.txt" -> <root>/a/b.txt) and records every request
 // path in arrival order. Per path, a test can make it answer with a status (404, 500) for the
 // next n requests, drip the body slowly, stall without answering (until the client gives up or
-// the peer stops), or cut the connection in the middle of the body. The server stops, and every
-// stalled handler returns, when the peer goes out of scope.
+// the peer stops), hold the answer until the test releases it, or cut the connection in the middle
+// of the body; a test may also watch each request as it arrives. The server stops, and every
+// stalled or held handler returns, when the peer goes out of scope.
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -24,7 +26,7 @@ namespace zortest {
 
 class HttpPeer {
 public:
-    enum class Mode { Normal, Status, Drip, Stall, CutBody };
+    enum class Mode { Normal, Status, Drip, Stall, Hold, CutBody };
 
     explicit HttpPeer(std::filesystem::path root = {}) : root_(std::move(root)) {
         server_.set_keep_alive_max_count(1000);
@@ -84,6 +86,20 @@ public:
         std::lock_guard lock(mutex_);
         rules_[path] = Rule{Mode::Stall, 0, -1, 0};
     }
+    // Requests of `path` wait until Release(path) (or the peer stops), then are served.
+    void Hold(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        rules_[path] = Rule{Mode::Hold, 0, -1, 0};
+    }
+    void Release(const std::string& path) {
+        ClearRule(path);
+        cv_.notify_all();
+    }
+    // Called on the server's thread with each request's path as it arrives, before it is served.
+    void OnRequest(std::function<void(const std::string&)> watcher) {
+        std::lock_guard lock(mutex_);
+        watcher_ = std::move(watcher);
+    }
     // Announces the full length, sends `bytes` of the body and closes the connection.
     void CutBody(const std::string& path, int bytes, int times = -1) {
         std::lock_guard lock(mutex_);
@@ -135,11 +151,16 @@ private:
     };
 
     void Record(const httplib::Request& req) {
+        std::function<void(const std::string&)> watcher;
         {
             std::lock_guard lock(mutex_);
             requests_.push_back(req.path);
+            watcher = watcher_;
         }
         cv_.notify_all();
+        if (watcher) {
+            watcher(req.path);
+        }
     }
 
     bool Load(const std::string& path, std::string& body) {
@@ -177,6 +198,13 @@ private:
             res.status = rule.value;
             res.set_content("error " + std::to_string(rule.value), "text/plain");
             return;
+        }
+        if (rule.mode == Mode::Hold) {
+            std::unique_lock lock(mutex_);
+            cv_.wait(lock, [&] {
+                auto it = rules_.find(req.path);
+                return stopping_ || it == rules_.end() || it->second.mode != Mode::Hold;
+            });
         }
         if (rule.mode == Mode::Stall) {
             std::unique_lock lock(mutex_);
@@ -232,6 +260,7 @@ private:
     bool stopping_ = false;
     std::map<std::string, std::string> content_;
     std::map<std::string, Rule> rules_;
+    std::function<void(const std::string&)> watcher_;
     std::vector<std::string> requests_;
     std::string lastBody_;
     std::string lastContentType_;

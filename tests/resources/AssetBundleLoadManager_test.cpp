@@ -1,7 +1,11 @@
 #include "ResourcesFixture.h"
 #include "engine/render/TextAsset.h"
+#include "engine/web/DownloadHandlerAssetBundle.h"
+#include "engine/web/WebRequestSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace Zor;
 using engine::LogType;
@@ -115,6 +119,78 @@ TEST_F(ResourcesTest, ADependencyCycleIsLoggedAndTreatedAsAbsent) {
     EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+std::string Link(const char* folder, int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s/%05d.ab", folder, i);
+    return name;
+}
+
+TEST_F(ResourcesTest, ALongDependencyChainIsRefusedBeyondTheDepthLimitWithoutRecursion) {
+    // chain/00000.ab -> chain/00001.ab -> ... -> chain/29999.ab, and a ring of 100 links.
+    constexpr int kLinks = 30000;
+    constexpr int kLimit = static_cast<int>(AssetBundleLoadManager::MaxDependencyDepth);
+    std::vector<restest::ManifestBundle> manifest;
+    for (int i = 0; i < kLinks; ++i) {
+        manifest.push_back({Link("chain", i), {}});
+        if (i + 1 < kLinks) {
+            manifest.back().dependencies.push_back(Link("chain", i + 1));
+        }
+    }
+    for (int i = 0; i < 100; ++i) {
+        manifest.push_back({Link("ring", i), {Link("ring", (i + 1) % 100)}});
+    }
+    WriteManifest(manifest);
+    const int atLimit = kLinks - kLimit;
+    const int deeper = kLinks - kLimit - 44;
+    for (int i = deeper; i < kLinks; ++i) {
+        WriteBundle(Link("chain", i), Link("chain", i));
+    }
+
+    engine::LogCapture log;
+    EXPECT_EQ(bundles().LoadAssetBundle(Link("chain", 0)), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "AssetBundleLoadManager:LoadAssetBundle Failed !!Dependency Chain "
+                             "Too Deep!!abName = chain/00000.ab, limit = 256"));
+    EXPECT_EQ(bundles().LoadAssetBundle(Link("chain", atLimit - 1)), nullptr) << "one link too many";
+    for (int i : {0, kLimit - 1, atLimit - 1, kLinks - 1}) {
+        EXPECT_EQ(bundles().FindTask(Link("chain", i)), nullptr) << "a refused chain leaves no task";
+    }
+    EXPECT_EQ(engine::WebRequestSystem::ActiveCount(), 0u) << "and no request";
+
+    // A chain of exactly the limit loads; a later load may reach past it through existing tasks,
+    // so a task graph can be deeper than one load may create.
+    auto top = bundles().LoadAssetBundle(Link("chain", atLimit));
+    ASSERT_NE(top, nullptr);
+    auto deep = bundles().LoadAssetBundle(Link("chain", deeper));
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(top->refCount, 2) << "held by the caller and by its dependent";
+    ASSERT_TRUE(WaitBundle(deep));
+    EXPECT_EQ(InfoText(deep), Link("chain", deeper));
+    EXPECT_EQ(engine::AssetBundle::GetAllLoadedAssetBundles().size(),
+              static_cast<std::size_t>(kLinks - deeper));
+    EXPECT_EQ(InfoText(bundles().FindTask(Link("chain", kLinks - 1))), Link("chain", kLinks - 1));
+
+    bundles().UnloadAssetBundle(deep);
+    EXPECT_TRUE(engine::AssetBundle::FindLoaded(Link("chain", atLimit)));
+    EXPECT_FALSE(engine::AssetBundle::FindLoaded(Link("chain", deeper)));
+    bundles().UnloadAssetBundle(top);
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_EQ(bundles().FindTask(Link("chain", kLinks - 1)), nullptr);
+
+    // A cycle is named in its log line, shortened in the middle when it is long.
+    log.Clear();
+    auto ring = bundles().LoadAssetBundle(Link("ring", 0));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(log.Contains(
+        LogType::Error, "Dependency Cycle!!abName = ring/00000.ab, chain = ring/00000.ab -> ring/00001.ab -> "
+                        "ring/00002.ab -> ring/00003.ab -> ring/00004.ab -> ring/00005.ab -> ring/00006.ab "
+                        "-> ring/00007.ab -> ... -> ring/00092.ab -> ring/00093.ab -> ring/00094.ab -> "
+                        "ring/00095.ab -> ring/00096.ab -> ring/00097.ab -> ring/00098.ab -> ring/00099.ab "
+                        "-> ring/00000.ab"));
+    bundles().UnloadAssetBundle(ring);
+    EXPECT_EQ(bundles().FindTask(Link("ring", 50)), nullptr);
+}
+
 TEST_F(ResourcesTest, PersistentCopiesWinAndOnlyPackagedNamesAreScrambled) {
     WriteManifest({{"ui/main.ab", {}}, {"ui/icons.ab", {}}});
     WriteBundle("ui/main.ab", "persistent", {}, true);
@@ -187,6 +263,59 @@ TEST_F(ResourcesTest, ABundleStillDownloadingWaitsForItsFile) {
     auto failed = bundles().LoadAssetBundle("late.ab");
     ASSERT_TRUE(WaitBundle(failed));
     EXPECT_TRUE(failed->errorStr.has_value());
+}
+
+TEST_F(ResourcesTest, RequestsCarryTheManifestHashAsCacheVersion) {
+    const std::string hashA = "0123456789abcdef0011223344556677";
+    const std::string hashB = "fedcba98765432108899aabbccddeeff";
+    WriteManifest({{"a.ab", {"b.ab"}, hashA}, {"b.ab", {}, hashB}});
+    WriteBundle("a.ab");
+    WriteBundle("b.ab");
+    auto a = bundles().LoadAssetBundle("a.ab");
+    ASSERT_NE(a, nullptr);
+    for (const auto& [task, hash] : {std::pair{a, hashA}, std::pair{a->depends[0], hashB}}) {
+        ASSERT_NE(task->loadRequest, nullptr) << task->abName;
+        auto* handler = task->loadRequest->handler<engine::DownloadHandlerAssetBundle>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->cacheVersion(), *engine::Hash128::Parse(hash)) << task->abName;
+        EXPECT_EQ(handler->crc(), 0u) << "no CRC check";
+    }
+    ASSERT_TRUE(WaitBundle(a));
+    bundles().UnloadAssetBundle(a);
+}
+
+TEST_F(ResourcesTest, ARequestThatGaveNoBundleFailsWithoutAFileEntryAndIsSentAgainWithOne) {
+    WriteManifest({{"x.ab", {}}});
+    WriteBundle("x.ab", "x");
+    for (bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "in the remote file list" : "no remote file list");
+        if (listed) {
+            const auto remote = folder.path() / "remote.txt";
+            std::ofstream(remote) << "x.ab|1|v1|10|3\n";
+            ResourceFileDownloadManager::Instance().Init((persistent() / "filelist.txt").string(),
+                                                         remote.string(), "http://127.0.0.1:1");
+        }
+        engine::LogCapture log;
+        auto task = bundles().LoadAssetBundle("x.ab");
+        EXPECT_EQ(task->fileInfo != nullptr, listed);
+        ASSERT_TRUE(Pump([&] { return task->loadRequest && task->loadRequest->isDone(); }));
+        // Unloaded before the task took it: the request finished well but gives no bundle.
+        engine::AssetBundle::FindLoaded("x.ab")->Unload(true);
+        EXPECT_TRUE(bundles().IsLoadTaskDone(task));
+        EXPECT_FALSE(task->assetBundle);
+        EXPECT_FALSE(task->errorStr.has_value());
+        if (listed) {
+            ASSERT_TRUE(WaitBundle(task));
+            EXPECT_EQ(InfoText(task), "x") << "requested again";
+        } else {
+            EXPECT_TRUE(bundles().IsLoadTaskDone(task));
+            EXPECT_EQ(task->errorStr, "AssetBundleLoadManager:Load task.fileInfo is null x.ab");
+            EXPECT_TRUE(
+                log.Contains(LogType::Error, "AssetBundleLoadManager:Load task.fileInfo is null x.ab"));
+        }
+        bundles().UnloadAssetBundle(task);
+        EXPECT_EQ(bundles().FindTask("x.ab"), nullptr);
+    }
 }
 
 TEST_F(ResourcesTest, WithoutAManifestEveryLoadFails) {

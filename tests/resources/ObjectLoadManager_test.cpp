@@ -151,17 +151,37 @@ TEST_F(ObjectLoadTest, ClearCacheAndDeadPooledInstancesReleaseTheirReferences) {
     EXPECT_EQ(Refs(kUnit), 2);
     EXPECT_EQ(Refs(kTower), 1);
 
-    // One pooled unit is destroyed from outside: the next request loads a fresh one and the dead
-    // one's reference is given back.
-    engine::GameObject* dead = root->transform()->GetChild(1)->gameObject();
-    engine::Object::DestroyImmediate(dead);
+    // The unit pooled last is destroyed from outside: the next request finds it dead, gives its
+    // reference back and takes the other pooled unit.
+    std::vector<engine::GameObject*> units; // in the order they were pooled
+    for (auto& d : delivered) {
+        if (d.assetId == kUnit) {
+            units.push_back(d.go.get());
+        }
+    }
+    ASSERT_EQ(units.size(), 2u);
+    engine::GameObject* other = units[0];
+    engine::Object::DestroyImmediate(units[1]);
     delivered.clear();
     mgr->Load(kUnit, 9, Record());
     ASSERT_TRUE(Deliveries(1));
-    EXPECT_EQ(Refs(kUnit), 2) << "one pooled, one handed out";
+    EXPECT_EQ(delivered[0].go.get(), other);
+    EXPECT_EQ(mgr->pooledCount(kUnit), 0);
+    EXPECT_EQ(Refs(kUnit), 1) << "the handed-out one only";
+    mgr->Unload(kUnit, other, true);
+
+    // Destroyed after a request took it from the pool, before the request is delivered: a fresh
+    // instance comes, and the dead one's reference is given back.
+    delivered.clear();
+    mgr->Load(kUnit, 10, Record());
+    engine::Object::DestroyImmediate(other);
+    ASSERT_TRUE(Deliveries(1));
+    ASSERT_TRUE(delivered[0].go) << "a fresh instance";
+    EXPECT_EQ(Refs(kUnit), 1) << "the fresh instance only";
+    mgr->Unload(kUnit, delivered[0].go.get(), true);
 
     mgr->ClearCache();
-    EXPECT_EQ(Refs(kUnit), 1);
+    EXPECT_EQ(Refs(kUnit), 0);
     EXPECT_EQ(Refs(kTower), 0);
     EXPECT_EQ(mgr->pooledCount(kUnit), 0);
 }

@@ -1,5 +1,6 @@
 // The background downloader on its two real threads against a real HTTP server on 127.0.0.1.
 #include "HttpPeer.h"
+#include "TcpPeer.h"
 #include "core/util/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -46,7 +49,8 @@ struct RemoteFile {
     std::string name;
     std::string content;
     int priority;
-    std::string listedCrc; // empty: the content's
+    std::string listedCrc;                  // empty: the content's
+    std::optional<std::int64_t> listedSize; // none: the content's
 };
 
 struct DownloaderTest : ::testing::Test {
@@ -65,6 +69,15 @@ struct DownloaderTest : ::testing::Test {
         options.readTimeoutMs = 1000;
         dl->SetOptions(options);
     }
+    // Held answers must not end at the short read time-out of the other tests.
+    void PatientReads() {
+        ResourceFileDownloadManager::Options options;
+        options.firstRetryPauseMs = 20;
+        options.maxRetryPauseMs = 80;
+        options.maxAttempts = 3;
+        options.readTimeoutMs = 60000;
+        dl->SetOptions(options);
+    }
     void TearDown() override {
         dl.reset();
         engine::Platform::Reset();
@@ -78,7 +91,8 @@ struct DownloaderTest : ::testing::Test {
         for (const auto& f : files) {
             peer.Put("/v1/" + f.name, f.content);
             remote += f.name + "|" + (f.listedCrc.empty() ? Crc(f.content) : f.listedCrc) + "|v1|" +
-                      std::to_string(f.content.size()) + "|" + std::to_string(f.priority) + "\n";
+                      std::to_string(f.listedSize.value_or(static_cast<std::int64_t>(f.content.size()))) +
+                      "|" + std::to_string(f.priority) + "\n";
         }
         fs::create_directories(persistent());
         fs::create_directories(folder.path() / "download");
@@ -199,6 +213,140 @@ TEST_F(DownloaderTest, ABodyWithTheWrongCrcOrSizeIsNeverKept) {
     EXPECT_FALSE(fs::exists(persistent() + "/cut.ab.download"));
     EXPECT_FALSE(fs::exists(persistent() + "/crc.ab.download"));
     EXPECT_EQ(Read(localList()), "crc.ab|1|v0|3|2\n");
+}
+
+TEST_F(DownloaderTest, AFailedLowPriorityFileIsQueuedAgainAtTheFront) {
+    Init({{"p5.ab", "five", 5, ""}, {"p2.ab", "two", 2, ""}, {"p1.ab", "one", 1, ""}});
+    peer.FailWith("/v1/p5.ab", 404, 1);
+    dl->StartDownload(true);
+    Finish();
+    EXPECT_EQ(peer.Requests(), (std::vector<std::string>{"/v1/p5.ab", "/v1/p2.ab", "/v1/p1.ab", "/v1/p5.ab"}))
+        << "fetched again after every other queued file";
+    EXPECT_EQ(Read(persistent() + "/p5.ab"), "five");
+}
+
+TEST_F(DownloaderTest, TheLowPriorityThreadWaitsWhileAHighPriorityFileDownloads) {
+    PatientReads();
+    Init({{"p5.ab", "five", 5, ""}, {"p3.ab", "three", 3, ""}, {"p1.ab", "one", 1, ""}});
+    std::shared_ptr<ResourceFileInfo> p3;
+    std::atomic<int> p3WhenP1Asked{-1};
+    peer.OnRequest([&](const std::string& path) {
+        if (path == "/v1/p1.ab") {
+            p3WhenP1Asked = static_cast<int>(p3->downloadState.load());
+        }
+    });
+    peer.Hold("/v1/p5.ab");
+    peer.Hold("/v1/p3.ab");
+    dl->StartDownload(true);
+    ASSERT_TRUE(peer.WaitForRequests("/v1/p5.ab", 1));
+    p3 = dl->RequireFile("p3.ab"); // the high-priority thread takes it while p5.ab is on its way
+    ASSERT_TRUE(peer.WaitForRequests("/v1/p3.ab", 1));
+    auto p5 = dl->RequireFile("p5.ab");
+    peer.Release("/v1/p5.ab");
+    ASSERT_TRUE(WaitFor([&] { return p5->downloadState == FileDownloadState::Downloaded; }));
+    EXPECT_FALSE(peer.WaitForRequests("/v1/p1.ab", 1, 300)) << "not while p3.ab downloads";
+    peer.Release("/v1/p3.ab");
+    Finish();
+    EXPECT_EQ(p3WhenP1Asked, static_cast<int>(FileDownloadState::Downloaded));
+    EXPECT_EQ(peer.Requests(), (std::vector<std::string>{"/v1/p5.ab", "/v1/p3.ab", "/v1/p1.ab"}));
+}
+
+TEST_F(DownloaderTest, ARequiredFileThatTheLowPriorityThreadFailedMovesToTheHighPriorityRing) {
+    PatientReads();
+    // p5.ab never matches its listed CRC; the game asks for it while the low-priority thread has it.
+    Init({{"p5.ab", "five", 5, "1"}, {"p2.ab", "two", 2, ""}, {"p1.ab", "one", 1, ""}});
+    peer.Hold("/v1/p5.ab");
+    peer.Hold("/v1/p2.ab");
+    dl->StartDownload(true);
+    ASSERT_TRUE(peer.WaitForRequests("/v1/p5.ab", 1));
+    auto p5 = dl->RequireFile("p5.ab");
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "SetAsHighPriority Failed!!:p5.ab"));
+    peer.Release("/v1/p5.ab");
+    ASSERT_TRUE(peer.WaitForRequests("/v1/p2.ab", 1));
+    EXPECT_TRUE(peer.WaitForRequests("/v1/p5.ab", 2))
+        << "fetched again by the high-priority thread while the low-priority one is busy";
+    peer.Release("/v1/p2.ab");
+    Finish();
+    EXPECT_EQ(p5->downloadState, FileDownloadState::DownloadFailed);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DoLowPriorityDownload Failed!!file = p5.ab"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DoHighPriorityDownload Failed!!file = p5.ab"));
+}
+
+TEST_F(DownloaderTest, ANegativeSizeIsRefusedWhenReadAndALongBodyStopsAtTheListedSize) {
+    Init({{"neg.ab", "whole body", 2, "", -1}, {"long.ab", std::string(4 << 20, 'x'), 1, "", 100}});
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "FileList:Invalid line !!Line = neg.ab|"));
+    EXPECT_EQ(dl->RequireFile("neg.ab"), nullptr) << "not in the list";
+    dl->StartDownload(true);
+    Finish();
+    EXPECT_EQ(peer.CountOf("/v1/neg.ab"), 0);
+    EXPECT_EQ(peer.CountOf("/v1/long.ab"), 3);
+    const std::string prefix = "Check Size Failed!!file = long.ab, size = 100, downloadSize > ";
+    int checked = 0;
+    for (const auto& line : log.Lines()) {
+        if (auto at = line.message.find(prefix); at != std::string::npos) {
+            EXPECT_LE(std::stoll(line.message.substr(at + prefix.size())), 100)
+                << "stopped at the listed size";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3);
+    EXPECT_FALSE(fs::exists(persistent() + "/long.ab"));
+    EXPECT_FALSE(fs::exists(persistent() + "/long.ab.download"));
+}
+
+TEST_F(DownloaderTest, LinksBelowTheSaveFolderAreNeverWrittenThrough) {
+    Init({{"linked/evil.ab", "evil", 5, ""},
+          {"dangling/evil.ab", "evil", 4, ""},
+          {"deep/linked/evil.ab", "evil", 3, ""},
+          {"temp.ab", "evil", 2, ""},
+          {"good/ok.ab", "good", 1, ""}});
+    const fs::path outside = folder.path() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "victim.txt") << "keep";
+    fs::create_directory_symlink(outside, persistent() + "/linked");
+    fs::create_directory_symlink(outside / "missing", persistent() + "/dangling");
+    fs::create_directories(persistent() + "/deep");
+    fs::create_directory_symlink(outside, persistent() + "/deep/linked");
+    fs::create_symlink(outside / "victim.txt", persistent() + "/temp.ab.download");
+    dl->StartDownload(true);
+    Finish();
+
+    EXPECT_EQ(peer.Requests(), (std::vector<std::string>{"/v1/good/ok.ab"}));
+    EXPECT_EQ(Read(persistent() + "/good/ok.ab"), "good");
+    EXPECT_EQ(Read(outside / "victim.txt"), "keep");
+    EXPECT_FALSE(fs::exists(outside / "evil.ab"));
+    EXPECT_FALSE(fs::exists(outside / "missing"));
+    for (const char* line :
+         {"file = linked/evil.ab, at = linked", "file = dangling/evil.ab, at = dangling",
+          "file = deep/linked/evil.ab, at = deep/linked", "file = temp.ab, at = temp.ab.download"}) {
+        EXPECT_TRUE(log.Contains(
+            engine::LogType::Error,
+            std::string("ResourceFileDownloadManager:Refused a path through a symbolic link!!") + line))
+            << line;
+    }
+    EXPECT_EQ(dl->RequireFile("temp.ab")->downloadState, FileDownloadState::DownloadFailed);
+}
+
+TEST_F(DownloaderTest, ASilentServerEndsTheDownloadAtTheResponseTimeOut) {
+    peers::TcpPeer silent; // accepts, reads the request and never answers
+    ResourceFileDownloadManager::Options options;
+    options.responseTimeoutMs = 300;
+    options.readTimeoutMs = 300000;
+    options.maxAttempts = 1;
+    dl->SetOptions(options);
+    fs::create_directories(persistent());
+    const std::string remote = (folder.path() / "remote.txt").string();
+    std::ofstream(remote) << "silent.ab|1|v1|4|1\n";
+    const std::string base = "http://127.0.0.1:" + std::to_string(silent.Port());
+    dl->Init(localList(), remote, base);
+    dl->StartDownload(true);
+    ASSERT_TRUE(silent.Accept());
+    ASSERT_TRUE(WaitFor([&] { return dl->lowPriorityDownloadFinished(); }, 20000));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error,
+                     "ResourceFileDownloadManager:No answer within 300 ms!!url = " + base + "/v1/silent.ab"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "ResourceFileDownloadManager:Download Failed!!file = silent.ab, attempts = 1"));
 }
 
 TEST_F(DownloaderTest, DestroyAbortsATransferInFlight) {

@@ -43,7 +43,10 @@ TEST_F(ResourceFileListTest, ParsesLinesByTheFieldRules) {
          "FileList:File is already in list !!File = a.ab"},
         {"a.ab|1|v1|big|1\nb.ab|2|v|2|2", {"b.ab|2|v|2|2"}, "FileList:Invalid line !!Line = a.ab|1|v1|big|1"},
         {"a.ab|1|v1|1|99999999999\n", {}, "FileList:Invalid line"}, // priority beyond 32 bits
-        {"a.ab|1|v1|-1|-2\n\n\n", {"a.ab|1|v1|-1|-2"}, ""},
+        {"a.ab|1|v1|-1|2\nb.ab|1|v1|0|1\n",
+         {"b.ab|1|v1|0|1"},
+         "FileList:Invalid line !!Line = a.ab|1|v1|-1|2"},
+        {"a.ab|1|v1|1|-2\n\n\n", {"a.ab|1|v1|1|-2"}, ""}, // a negative priority is a priority
         {"", {}, ""},
     };
     for (const auto& c : cases) {

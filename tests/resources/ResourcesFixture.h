@@ -22,6 +22,7 @@ namespace restest {
 struct ManifestBundle {
     std::string name;
     std::vector<std::string> dependencies;
+    std::string hash = "00000000000000000000000000000001";
 };
 
 struct ResourcesTest : enginetest::EngineTest {
@@ -49,9 +50,7 @@ struct ResourcesTest : enginetest::EngineTest {
     void WriteManifest(const std::vector<ManifestBundle>& bundles) {
         nlohmann::json data{{"bundles", nlohmann::json::array()}};
         for (const auto& b : bundles) {
-            data["bundles"].push_back({{"name", b.name},
-                                       {"dependencies", b.dependencies},
-                                       {"hash", "00000000000000000000000000000001"}});
+            data["bundles"].push_back({{"name", b.name}, {"dependencies", b.dependencies}, {"hash", b.hash}});
         }
         enginetest::BundleBuilder resource("Resource");
         resource.Json("AssetBundleManifest", "manifest", data);

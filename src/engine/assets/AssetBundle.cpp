@@ -5,6 +5,7 @@
 #include "engine/assets/ObjectTree.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/ShaderVariantCollection.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace engine {
 
@@ -71,33 +73,70 @@ void AssetBundle::OnObjectDestroy() {
     }
 }
 
+namespace {
+
+std::string AlreadyLoaded(const std::string& bundleName) {
+    return Format("The AssetBundle '{0}' can't be loaded because another AssetBundle with the same name is "
+                  "already loaded.",
+                  bundleName);
+}
+
+std::string NotABundle(const std::string& error) {
+    return "AssetBundle: failed to load a bundle from memory: " + error;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string CannotOpen(const std::string& path) {
+    return "AssetBundle: unable to open archive file: " + path;
+}
+
+} // namespace
+
 AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
     std::string error;
+    // The name first, from the index alone: a bundle already loaded is not decompressed for nothing.
+    auto header = BundleArchive::ReadHeader(bytes, &error);
+    if (!header) {
+        Log::Error("{0}", NotABundle(error));
+        return nullptr;
+    }
+    if (FindLoaded(header->bundleName)) {
+        Log::Error("{0}", AlreadyLoaded(header->bundleName));
+        return nullptr;
+    }
     auto archive = BundleArchive::Read(bytes, &error);
     if (!archive) {
-        Log::Error("AssetBundle: failed to load a bundle from memory: {0}", error);
+        Log::Error("{0}", NotABundle(error));
         return nullptr;
     }
-    if (FindLoaded(archive->bundleName)) {
-        Log::Error("The AssetBundle '{0}' can't be loaded because another AssetBundle with the same name is "
-                   "already loaded.",
-                   archive->bundleName);
+    return LoadFromArchive(std::move(*archive));
+}
+
+AssetBundle* AssetBundle::LoadFromArchive(BundleArchive archive) {
+    if (FindLoaded(archive.bundleName)) {
+        Log::Error("{0}", AlreadyLoaded(archive.bundleName));
         return nullptr;
     }
-    auto* bundle = ObjectStore::Create<AssetBundle>(std::move(*archive));
+    auto* bundle = ObjectStore::Create<AssetBundle>(std::move(archive));
     Loaded().push_back(bundle);
     bundle->registered_ = true;
     return bundle;
 }
 
 AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("AssetBundle: unable to open archive file: {0}", path);
+    auto bytes = ReadFile(path);
+    if (!bytes) {
+        Log::Error("{0}", CannotOpen(path));
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromMemory(bytes);
+    return LoadFromMemory(*bytes);
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(std::vector<std::uint8_t> bytes) {
@@ -369,14 +408,32 @@ Object* AssetBundleRequest::asset() {
     return asset_.get();
 }
 
-AssetBundleCreateRequest::AssetBundleCreateRequest(std::vector<std::uint8_t> bytes)
-    : bytes_(std::move(bytes)), frame_(CurrentFrame()) {}
+AssetBundleCreateRequest::AssetBundleCreateRequest(std::vector<std::uint8_t> bytes) : frame_(CurrentFrame()) {
+    Start(std::move(bytes));
+}
 
-AssetBundleCreateRequest::AssetBundleCreateRequest(std::string path)
-    : path_(std::move(path)), frame_(CurrentFrame()) {}
+AssetBundleCreateRequest::AssetBundleCreateRequest(std::string path) : frame_(CurrentFrame()) {
+    if (auto bytes = ReadFile(path)) {
+        Start(std::move(*bytes));
+    } else {
+        failure_ = CannotOpen(path);
+    }
+}
+
+void AssetBundleCreateRequest::Start(std::vector<std::uint8_t> bytes) {
+    std::string error;
+    auto header = BundleArchive::ReadHeader(bytes, &error);
+    if (!header) {
+        failure_ = NotABundle(error);
+    } else if (AssetBundle::FindLoaded(header->bundleName)) {
+        failure_ = AlreadyLoaded(header->bundleName);
+    } else {
+        decode_ = std::make_unique<BundleDecode>(std::move(bytes), header->contentSize);
+    }
+}
 
 bool AssetBundleCreateRequest::isDone() const {
-    return CurrentFrame() > frame_;
+    return CurrentFrame() > frame_ && (!decode_ || decode_->isDone());
 }
 
 AssetBundle* AssetBundleCreateRequest::assetBundle() {
@@ -385,8 +442,17 @@ AssetBundle* AssetBundleCreateRequest::assetBundle() {
     }
     if (!taken_) {
         taken_ = true;
-        bundle_ = path_.empty() ? AssetBundle::LoadFromMemory(bytes_) : AssetBundle::LoadFromFile(path_);
-        bytes_.clear();
+        std::optional<BundleArchive> archive;
+        if (decode_) {
+            archive = decode_->Take(&failure_);
+            decode_.reset();
+            failure_ = archive ? std::string() : NotABundle(failure_);
+        }
+        if (archive) {
+            bundle_ = AssetBundle::LoadFromArchive(std::move(*archive));
+        } else {
+            Log::Error("{0}", failure_);
+        }
     }
     return bundle_.get();
 }

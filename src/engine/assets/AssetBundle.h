@@ -9,8 +9,10 @@
 //   object loaded from it as well (they read as destroyed at once). Either way the bundle object
 //   itself is destroyed.
 // - Two bundles of one name cannot be loaded at once: the second load logs an error and gives null.
-// - Asynchronous loads finish in a later frame (at the earliest the next one), never inside the call.
+// - Asynchronous loads finish in a later frame (at the earliest the next one), never inside the call;
+//   a bundle of a large content decodes meanwhile on a thread of its own (BundleDecode).
 #include "engine/assets/BundleArchive.h"
+#include "engine/assets/BundleDecode.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -37,6 +39,9 @@ public:
     // Null, with an error line, when the bytes are not a bundle or its name is already loaded.
     static AssetBundle* LoadFromMemory(std::span<const std::uint8_t> bytes);
     static AssetBundle* LoadFromFile(const std::string& path);
+    // Null, with an error line, when a bundle of the archive's name is already loaded.
+    static AssetBundle* LoadFromArchive(BundleArchive archive);
+    // The file is read at once; the bundle is decoded meanwhile.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<std::uint8_t> bytes);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::string path);
 
@@ -101,13 +106,15 @@ public:
     explicit AssetBundleCreateRequest(std::vector<std::uint8_t> bytes);
     explicit AssetBundleCreateRequest(std::string path);
     bool isDone() const override;
-    // The bundle, or null when the data was not one; valid once done.
+    // The bundle, or null (with an error line) when the data was not one; valid once done.
     AssetBundle* assetBundle();
 
 private:
-    std::vector<std::uint8_t> bytes_;
-    std::string path_;
+    void Start(std::vector<std::uint8_t> bytes);
+
     std::int64_t frame_;
+    std::string failure_; // the error line when there was nothing to decode
+    std::unique_ptr<BundleDecode> decode_;
     bool taken_ = false;
     Ref<AssetBundle> bundle_;
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -34,99 +35,199 @@ const std::vector<std::uint8_t>* BundleArchive::File(const std::string& name) co
     return it == files.end() ? nullptr : &it->second;
 }
 
-std::optional<BundleArchive> BundleArchive::Read(std::span<const std::uint8_t> bytes, std::string* error) {
-    auto fail = [&](std::string what) -> std::optional<BundleArchive> {
+namespace {
+
+// An archive opened over the caller's bytes, with its directory checked: the files' names and
+// sizes (within the limits) and where the index is.
+class OpenArchive {
+public:
+    struct Entry {
+        zip_uint64_t index;
+        std::string name;
+        std::uint64_t size;
+    };
+
+    bool Open(std::span<const std::uint8_t> bytes, std::string& error) {
+        if (bytes.empty()) {
+            error = "empty data";
+            return false;
+        }
+        zip_error_t zerr;
+        zip_error_init(&zerr);
+        zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
+        if (!src) {
+            zip_error_fini(&zerr);
+            error = "cannot read the data";
+            return false;
+        }
+        zip_t* raw = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+        if (!raw) {
+            zip_source_free(src);
+            error = std::string("not a bundle archive: ") + zip_error_strerror(&zerr);
+            zip_error_fini(&zerr);
+            return false;
+        }
+        zip_error_fini(&zerr);
+        archive_.reset(raw);
+        const zip_int64_t count = zip_get_num_entries(raw, 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            zip_stat_t st;
+            if (zip_stat_index(raw, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+                !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
+                error = "unreadable archive entry";
+                return false;
+            }
+            std::string name = st.name;
+            if (name.empty() || name.back() == '/') {
+                continue; // folders
+            }
+            if (st.size > kMaxFileSize || (contentSize += st.size) > kMaxTotalSize) {
+                error = "archive entry too large: " + name;
+                return false;
+            }
+            if (name == BundleArchive::kIndexFile) {
+                if (st.size > kMaxIndexSize) {
+                    error = std::string(BundleArchive::kIndexFile) + " too large";
+                    return false;
+                }
+                index = entries.size();
+                hasIndex = true;
+            }
+            entries.push_back({static_cast<zip_uint64_t>(i), std::move(name), st.size});
+        }
+        if (!hasIndex) {
+            error = std::string("no ") + BundleArchive::kIndexFile;
+            return false;
+        }
+        return true;
+    }
+
+    // The entry's bytes, read a slice at a time so that a stop request ends a large one early.
+    bool ReadEntry(const Entry& entry, std::vector<std::uint8_t>& data, std::string& error,
+                   const std::stop_token& stop) {
+        zip_file_t* f = zip_fopen_index(archive_.get(), entry.index, 0);
+        if (!f) {
+            error = "cannot open archive entry " + entry.name;
+            return false;
+        }
+        data.resize(static_cast<std::size_t>(entry.size));
+        std::size_t got = 0;
+        while (got < data.size() && !stop.stop_requested()) {
+            const std::size_t slice = std::min<std::size_t>(data.size() - got, kReadSlice);
+            const zip_int64_t n = zip_fread(f, data.data() + got, slice);
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        zip_fclose(f);
+        if (stop.stop_requested()) {
+            error = "stopped";
+            return false;
+        }
+        if (got != data.size()) {
+            error = "cannot read archive entry " + entry.name;
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<Entry> entries;
+    std::size_t index = 0; // of the index in `entries`
+    bool hasIndex = false;
+    std::uint64_t contentSize = 0;
+
+private:
+    static constexpr std::uint64_t kMaxIndexSize = 16ull << 20;
+    static constexpr std::size_t kReadSlice = 1 << 20;
+    std::unique_ptr<zip_t, ZipCloser> archive_;
+};
+
+// The index's format, version and name; nothing, with `error` set, when they are not a bundle's.
+std::optional<json> ParseIndex(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    json j = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = std::string(BundleArchive::kIndexFile) + " is not a JSON object";
+        return std::nullopt;
+    }
+    if (j.value("format", std::string()) != BundleArchive::kFormat || !j.contains("version") ||
+        !j["version"].is_number_integer() || j["version"].get<int>() != BundleArchive::kVersion) {
+        error = "unknown bundle format or version";
+        return std::nullopt;
+    }
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+        error = "the bundle has no name";
+        return std::nullopt;
+    }
+    return j;
+}
+
+} // namespace
+
+std::optional<BundleArchive::Header> BundleArchive::ReadHeader(std::span<const std::uint8_t> bytes,
+                                                               std::string* error) {
+    std::string why;
+    OpenArchive archive;
+    std::vector<std::uint8_t> index;
+    std::optional<json> j;
+    if (archive.Open(bytes, why) && archive.ReadEntry(archive.entries[archive.index], index, why, {}) &&
+        (j = ParseIndex(index, why))) {
+        return Header{(*j)["name"].get<std::string>(), archive.contentSize};
+    }
+    if (error) {
+        *error = std::move(why);
+    }
+    return std::nullopt;
+}
+
+std::optional<BundleArchive> BundleArchive::Read(std::span<const std::uint8_t> bytes, std::string* error,
+                                                 std::stop_token stop) {
+    std::string why;
+    auto fail = [&]() -> std::optional<BundleArchive> {
         if (error) {
-            *error = std::move(what);
+            *error = std::move(why);
         }
         return std::nullopt;
     };
-    if (bytes.empty()) {
-        return fail("empty data");
+    OpenArchive archive;
+    if (!archive.Open(bytes, why)) {
+        return fail();
     }
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
-    if (!src) {
-        zip_error_fini(&zerr);
-        return fail("cannot read the data");
-    }
-    zip_t* raw = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!raw) {
-        zip_source_free(src);
-        std::string what = std::string("not a bundle archive: ") + zip_error_strerror(&zerr);
-        zip_error_fini(&zerr);
-        return fail(what);
-    }
-    zip_error_fini(&zerr);
-    std::unique_ptr<zip_t, ZipCloser> archive(raw);
-
     BundleArchive out;
-    std::optional<std::vector<std::uint8_t>> index;
-    std::uint64_t total = 0;
-    const zip_int64_t count = zip_get_num_entries(raw, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(raw, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-            !(st.valid & ZIP_STAT_SIZE)) {
-            return fail("unreadable archive entry");
-        }
-        std::string name = st.name;
-        if (name.empty() || name.back() == '/') {
-            continue; // folders
-        }
-        if (st.size > kMaxFileSize || (total += st.size) > kMaxTotalSize) {
-            return fail("archive entry too large: " + name);
-        }
-        zip_file_t* f = zip_fopen_index(raw, static_cast<zip_uint64_t>(i), 0);
-        if (!f) {
-            return fail("cannot open archive entry " + name);
-        }
-        std::vector<std::uint8_t> data(static_cast<std::size_t>(st.size));
-        zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
-        zip_fclose(f);
-        if (got != static_cast<zip_int64_t>(data.size())) {
-            return fail("cannot read archive entry " + name);
-        }
-        if (name == kIndexFile) {
-            index = std::move(data);
-        } else {
-            out.files[name] = std::move(data);
+    std::vector<std::uint8_t> index;
+    for (const auto& entry : archive.entries) {
+        if (!archive.ReadEntry(entry, entry.name == kIndexFile ? index : out.files[entry.name], why, stop)) {
+            return fail();
         }
     }
-    if (!index) {
-        return fail(std::string("no ") + kIndexFile);
+    std::optional<json> j = ParseIndex(index, why);
+    if (!j) {
+        return fail();
     }
-    json j = json::parse(index->begin(), index->end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        return fail(std::string(kIndexFile) + " is not a JSON object");
-    }
-    if (j.value("format", std::string()) != kFormat || !j.contains("version") ||
-        !j["version"].is_number_integer() || j["version"].get<int>() != kVersion) {
-        return fail("unknown bundle format or version");
-    }
-    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
-        return fail("the bundle has no name");
-    }
-    out.bundleName = j["name"].get<std::string>();
-    if (!j.contains("assets") || !j["assets"].is_array()) {
-        return fail("the bundle has no \"assets\" array");
+    out.bundleName = (*j)["name"].get<std::string>();
+    if (!j->contains("assets") || !(*j)["assets"].is_array()) {
+        why = "the bundle has no \"assets\" array";
+        return fail();
     }
     std::set<std::string> names;
-    for (const auto& a : j["assets"]) {
+    for (const auto& a : (*j)["assets"]) {
         if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("kind") ||
             !a["kind"].is_string() || !a.contains("file") || !a["file"].is_string()) {
-            return fail("an asset needs a name, a kind and a file");
+            why = "an asset needs a name, a kind and a file";
+            return fail();
         }
         Asset asset{a["name"].get<std::string>(), a["kind"].get<std::string>(), a["file"].get<std::string>()};
         if (!IsKnownKind(asset.kind)) {
-            return fail("unknown asset kind " + asset.kind);
+            why = "unknown asset kind " + asset.kind;
+            return fail();
         }
         if (!out.files.contains(asset.file)) {
-            return fail("missing file " + asset.file);
+            why = "missing file " + asset.file;
+            return fail();
         }
         if (!names.insert(asset.name).second) {
-            return fail("asset listed twice: " + asset.name);
+            why = "asset listed twice: " + asset.name;
+            return fail();
         }
         out.assets.push_back(std::move(asset));
     }

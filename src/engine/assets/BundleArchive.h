@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,19 @@ struct BundleArchive {
     std::vector<Asset> assets;
     std::map<std::string, std::vector<std::uint8_t>> files; // every file but the index
 
-    // Nothing, with `error` set, when the bytes are not a bundle.
+    struct Header {
+        std::string bundleName;
+        std::uint64_t contentSize = 0; // every file's size once decompressed, the index's included
+    };
+
+    // The name and the content size from the archive's directory and its index alone: no asset
+    // file is decompressed. Nothing, with `error` set, when the container or the index is not a
+    // bundle's (the asset list itself is checked by Read).
+    static std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes,
+                                            std::string* error = nullptr);
+    // Nothing, with `error` set, when the bytes are not a bundle or `stop` was requested meanwhile.
     static std::optional<BundleArchive> Read(std::span<const std::uint8_t> bytes,
-                                             std::string* error = nullptr);
+                                             std::string* error = nullptr, std::stop_token stop = {});
     // The archive's bytes; the same content always gives the same bytes.
     std::vector<std::uint8_t> Write() const;
 

@@ -14,8 +14,11 @@ namespace engine::image {
 
 namespace {
 
-// The engine's largest texture side; bigger images are refused rather than allocated.
-constexpr int kMaxSide = 16384;
+bool SizeAllowed(unsigned long width, unsigned long height) {
+    return width > 0 && height > 0 && width <= static_cast<unsigned long>(kMaxSide) &&
+           height <= static_cast<unsigned long>(kMaxSide) &&
+           static_cast<long long>(width) * static_cast<long long>(height) <= kMaxPixels;
+}
 
 bool IsPng(std::span<const std::uint8_t> d) {
     return d.size() >= 8 && png_sig_cmp(d.data(), 0, 8) == 0;
@@ -30,7 +33,7 @@ std::optional<Decoded> DecodePng(std::span<const std::uint8_t> data) {
     if (!png_image_begin_read_from_memory(&img, data.data(), data.size())) {
         return std::nullopt;
     }
-    if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide) {
+    if (!SizeAllowed(img.width, img.height)) {
         png_image_free(&img);
         return std::nullopt;
     }
@@ -75,8 +78,7 @@ unsigned char* DecodeJpegRgb(const std::uint8_t* bytes, std::size_t size, int* w
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide ||
-        cinfo.image_height > kMaxSide ||
+    if (!SizeAllowed(cinfo.image_width, cinfo.image_height) ||
         (cinfo.jpeg_color_space != JCS_GRAYSCALE && cinfo.jpeg_color_space != JCS_YCbCr &&
          cinfo.jpeg_color_space != JCS_RGB)) {
         jpeg_destroy_decompress(&cinfo);

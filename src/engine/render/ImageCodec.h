@@ -1,5 +1,8 @@
 #pragma once
 // PNG (libpng) and JPEG (libjpeg) decoding to RGBA8 rows, bottom row first, and PNG encoding.
+//
+// An image is refused, from its header and before anything of its size is allocated, when a side
+// is above kMaxSide or it has more than kMaxPixels pixels: a header may claim any size.
 #include "engine/math/Color32.h"
 
 #include <cstdint>
@@ -8,6 +11,9 @@
 #include <vector>
 
 namespace engine::image {
+
+inline constexpr int kMaxSide = 16384;
+inline constexpr long long kMaxPixels = 4096LL * 4096; // 64 MiB of RGBA8
 
 struct Decoded {
     int width = 0;

@@ -1,7 +1,6 @@
 #include "engine/web/DownloadHandlerAssetBundle.h"
 
 #include "engine/core/Log.h"
-
 namespace engine {
 
 namespace {
@@ -18,21 +17,14 @@ std::uint32_t Crc32Mpeg2(std::span<const std::uint8_t> data) {
     return crc;
 }
 
-class CheckedBundleHandler : public DownloadHandlerAssetBundle {
-public:
-    explicit CheckedBundleHandler(std::uint32_t crc) : crc_(crc) {}
-    void Complete(bool success) override {
-        if (success && crc_ != 0 && Crc32Mpeg2(data()) != crc_) {
-            SetError("CRC Mismatch. Provided " + std::to_string(crc_) + ", calculated " +
-                     std::to_string(Crc32Mpeg2(data())));
-            return;
-        }
-        DownloadHandlerAssetBundle::Complete(success);
-    }
+std::string AlreadyLoaded(const std::string& bundleName) {
+    return "The AssetBundle '" + bundleName +
+           "' can't be loaded because another AssetBundle with the same name is already loaded.";
+}
 
-private:
-    std::uint32_t crc_;
-};
+std::string NotABundle(const std::string& error) {
+    return "Failed to decompress data for the AssetBundle: " + error;
+}
 
 } // namespace
 
@@ -40,29 +32,57 @@ void DownloadHandlerAssetBundle::Complete(bool success) {
     if (!success) {
         return;
     }
+    if (crc_ != 0) {
+        if (const std::uint32_t crc = Crc32Mpeg2(data()); crc != crc_) {
+            SetError("CRC Mismatch. Provided " + std::to_string(crc_) + ", calculated " +
+                     std::to_string(crc));
+            return;
+        }
+    }
     std::string error;
-    auto archive = BundleArchive::Read(data(), &error);
-    if (!archive) {
-        SetError("Failed to decompress data for the AssetBundle: " + error);
+    auto header = BundleArchive::ReadHeader(data(), &error);
+    if (!header) {
+        SetError(NotABundle(error));
         return;
     }
-    if (AssetBundle::FindLoaded(archive->bundleName)) {
-        SetError("The AssetBundle '" + archive->bundleName +
-                 "' can't be loaded because another AssetBundle with the same name is already loaded.");
+    if (AssetBundle::FindLoaded(header->bundleName)) {
+        SetError(AlreadyLoaded(header->bundleName));
         return;
     }
-    bundle_ = AssetBundle::LoadFromMemory(data());
-    TakeData(); // the bundle keeps its own copy
+    decode_ = std::make_unique<BundleDecode>(TakeData(), header->contentSize);
+    if (decode_->isDone()) {
+        TakeDecoded();
+    }
 }
 
-std::shared_ptr<WebRequest> WebRequestAssetBundle::GetAssetBundle(std::string url, Hash128,
+bool DownloadHandlerAssetBundle::Completing() {
+    if (!decode_) {
+        return false;
+    }
+    if (!decode_->isDone()) {
+        return true;
+    }
+    TakeDecoded();
+    return false;
+}
+
+void DownloadHandlerAssetBundle::TakeDecoded() {
+    std::string error;
+    auto archive = decode_->Take(&error);
+    decode_.reset();
+    if (!archive) {
+        SetError(NotABundle(error));
+    } else if (AssetBundle::FindLoaded(archive->bundleName)) { // loaded meanwhile
+        SetError(AlreadyLoaded(archive->bundleName));
+    } else {
+        bundle_ = AssetBundle::LoadFromArchive(std::move(*archive));
+    }
+}
+
+std::shared_ptr<WebRequest> WebRequestAssetBundle::GetAssetBundle(std::string url, Hash128 cacheVersion,
                                                                   std::uint32_t crc) {
     auto req = WebRequest::Get(std::move(url));
-    if (crc != 0) {
-        req->SetDownloadHandler(std::make_unique<CheckedBundleHandler>(crc));
-    } else {
-        req->SetDownloadHandler(std::make_unique<DownloadHandlerAssetBundle>());
-    }
+    req->SetDownloadHandler(std::make_unique<DownloadHandlerAssetBundle>(cacheVersion, crc));
     return req;
 }
 

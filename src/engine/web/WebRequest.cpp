@@ -246,6 +246,14 @@ void WebRequest::Finish(int curlCode) {
     }
     handler_->Complete(true);
     handler_->done_ = true;
+    completing_ = handler_->Completing();
+    if (!completing_) {
+        Settle();
+    }
+}
+
+void WebRequest::Settle() {
+    completing_ = false;
     if (!handler_->error().empty()) {
         result_ = Result::DataProcessingError;
         error_ = handler_->error();

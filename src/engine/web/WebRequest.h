@@ -93,8 +93,11 @@ private:
     static int OnProgress(void* self, std::int64_t dlTotal, std::int64_t dlNow, std::int64_t ulTotal,
                           std::int64_t ulNow);
     void Configure();
-    // Called by the system when curl reports the transfer done (code is a CURLcode).
+    // Called by the system when curl reports the transfer done (code is a CURLcode). Leaves
+    // `completing_` set when the handler goes on with the body; the system then calls Settle once
+    // the handler is through.
     void Finish(int curlCode);
+    void Settle();
     void Fail(Result result, std::string text);
     void EnsureBegun();
 
@@ -111,6 +114,7 @@ private:
     bool sent_ = false;
     bool begun_ = false;
     bool disposed_ = false;
+    bool completing_ = false;
     Result result_ = Result::InProgress;
     std::string error_;
     long responseCode_ = 0;

@@ -16,6 +16,7 @@ namespace {
 struct Multi {
     CURLM* handle = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active;
+    std::vector<std::shared_ptr<WebRequest>> completing; // transfer done, handler still at work
     ~Multi() {
         if (handle) {
             curl_multi_cleanup(handle);
@@ -53,7 +54,16 @@ void WebRequestSystem::Add(std::shared_ptr<WebRequest> request) {
 
 void WebRequestSystem::Remove(WebRequest* request) {
     Multi& m = TheMulti();
-    auto it = std::find_if(m.active.begin(), m.active.end(), [&](auto& r) { return r.get() == request; });
+    auto is = [&](auto& r) {
+        return r.get() == request;
+    };
+    if (auto c = std::find_if(m.completing.begin(), m.completing.end(), is); c != m.completing.end()) {
+        auto keep = *c;
+        m.completing.erase(c);
+        request->completing_ = false;
+        return;
+    }
+    auto it = std::find_if(m.active.begin(), m.active.end(), is);
     if (it == m.active.end()) {
         return;
     }
@@ -64,6 +74,15 @@ void WebRequestSystem::Remove(WebRequest* request) {
 
 void WebRequestSystem::Poll() {
     Multi& m = TheMulti();
+    for (std::size_t i = 0; i < m.completing.size();) {
+        auto request = m.completing[i];
+        if (request->handler_->Completing()) {
+            ++i;
+            continue;
+        }
+        m.completing.erase(m.completing.begin() + static_cast<std::ptrdiff_t>(i));
+        request->Settle();
+    }
     if (m.active.empty()) {
         return;
     }
@@ -85,12 +104,16 @@ void WebRequestSystem::Poll() {
         m.active.erase(it);
         curl_multi_remove_handle(m.handle, easy);
         request->Finish(static_cast<int>(code));
+        if (request->completing_) {
+            m.completing.push_back(std::move(request));
+        }
     }
 }
 
 void WebRequestSystem::Shutdown() {
     Multi& m = TheMulti();
     auto active = m.active;
+    active.insert(active.end(), m.completing.begin(), m.completing.end());
     for (auto& r : active) {
         r->Abort();
     }
@@ -100,7 +123,7 @@ void WebRequestSystem::Shutdown() {
 }
 
 std::size_t WebRequestSystem::ActiveCount() {
-    return TheMulti().active.size();
+    return TheMulti().active.size() + TheMulti().completing.size();
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's transfer loop: one libcurl multi handle driving every WebRequest in flight,
 // polled on the main thread once per frame (the engine hooks Poll into EarlyUpdate). Requests
-// finish, and their download handlers run, only inside Poll.
+// finish, and their download handlers run, only inside Poll. A request whose handler goes on with
+// its body after the transfer (DownloadHandler::Completing) stays in flight until a later Poll
+// finds the handler through.
 #include <cstddef>
 #include <memory>
 
@@ -15,6 +17,7 @@ public:
     static void Poll();
     // Aborts every request in flight and closes every kept-alive connection (engine shut-down).
     static void Shutdown();
+    // Requests in flight, those whose handler is still completing included.
     static std::size_t ActiveCount();
 
     // One-time libcurl set-up, safe from any thread; every libcurl user calls it first.

@@ -1,8 +1,10 @@
 #include "BundleTool.h"
+#include "core/util/Utility.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextAsset.h"
+#include "resources/ResourceFileList.h"
 #include "support/BundleBuilder.h"
 #include "support/EngineFixture.h"
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 using namespace engine;
@@ -139,6 +142,49 @@ TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
     }
 }
 
+TEST_F(BundleToolTest, TheFileListNamesEveryFileWrittenWithItsCrcSizeVersionAndPriority) {
+    json bundles = Good();
+    bundles[0]["priority"] = 3;
+    bundles[2]["priority"] = 1;
+    std::ostringstream log;
+    ASSERT_EQ(zorbundle::Build(Describe(bundles), out().string(), log, "v7"), 3);
+    std::string expected;
+    for (const auto& [name, priority] : std::vector<std::pair<std::string, int>>{
+             {"common.ab", 3}, {"atlas/elements.ab", 0}, {"ui/panel.chs", 1}, {"Resource", 0}}) {
+        std::ifstream in(out() / name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        expected += name + "|" + std::to_string(Zor::Utility::GetCRC32(std::span(bytes))) + "|v7|" +
+                    std::to_string(bytes.size()) + "|" + std::to_string(priority) + "\n";
+    }
+    std::ifstream list(out() / "filelist.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), expected);
+    EXPECT_EQ(Zor::ResourceFileList((out() / "filelist.txt").string()).GetItemCount(), 4);
+
+    struct Case {
+        std::string what;
+        std::string version;
+        json priority;
+        std::string message;
+    } refused[] = {
+        {"bar in the version", "v|7", 1, "version folder"},
+        {"version outside", "../v7", 1, "version folder"},
+        {"priority not a number", "v7", "high", "\"priority\" is not a 32-bit integer"},
+        {"priority beyond 32 bits", "v7", 1ll << 40, "\"priority\" is not a 32-bit integer"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        bundles[0]["priority"] = c.priority;
+        const fs::path elsewhere = folder.path() / "refused";
+        try {
+            zorbundle::Build(Describe(bundles), elsewhere.string(), log, c.version);
+            ADD_FAILURE() << "built";
+        } catch (const zorbundle::BuildError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(elsewhere));
+    }
+}
+
 TEST_F(BundleToolTest, TheCommandBuildsAndLists) {
     const std::string desc = Describe(Good());
     const std::string exe = ZOR_BUNDLE_EXE;
@@ -146,6 +192,11 @@ TEST_F(BundleToolTest, TheCommandBuildsAndLists) {
     EXPECT_TRUE(fs::exists(out() / "Resource"));
     EXPECT_EQ(std::system((exe + " list " + (out() / "Resource").string() + " > /dev/null").c_str()), 0);
     EXPECT_NE(std::system((exe + " list " + desc + " 2> /dev/null").c_str()), 0);
+    EXPECT_FALSE(fs::exists(out() / "filelist.txt"));
+    EXPECT_EQ(
+        std::system((exe + " build " + desc + " " + out().string() + " --filelist v7 > /dev/null").c_str()),
+        0);
+    EXPECT_EQ(Zor::ResourceFileList((out() / "filelist.txt").string()).GetItemCount(), 4);
 }
 
 } // namespace
