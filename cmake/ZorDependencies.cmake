@@ -42,6 +42,8 @@ zor_pkg(httplib cpp-httplib)
 # Texture decoding and encoding.
 zor_pkg(png libpng)
 zor_pkg(jpeg libjpeg)
+# Glyphs of font files (libfreetype-dev).
+zor_pkg(freetype freetype2)
 find_package(CLI11 CONFIG QUIET)
 if(NOT TARGET dep::cli11)
     if(TARGET CLI11::CLI11)

@@ -14,7 +14,7 @@ PACKAGES=(
   libcurl4-openssl-dev libboost-dev libssl-dev openssl libzip-dev liblzma-dev zlib1g-dev
   # formats, command lines, images, fonts, QR
   nlohmann-json3-dev libfmt-dev libcli11-dev libpng-dev libjpeg-dev
-  libfreetype-dev fonts-dejavu-core libqrencode-dev
+  libfreetype-dev fonts-dejavu-core fonts-wqy-microhei libqrencode-dev
   # tests and benchmarks
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
 )

@@ -2,10 +2,13 @@
 
 #include "bindings/Wraps.h"
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/engine/ToolkitWraps.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
+#include <iterator>
 
 namespace Zor {
 
@@ -115,6 +118,122 @@ constexpr ClassEntry kEngineClasses[] = {
     {"PlayerPrefs", &Engine_PlayerPrefsWrap::Register},
 };
 
+// The UI toolkit's classes in module Engine, in registration order, one list per part of the
+// tree. A class is registered before the entries nested in its table.
+
+// Render assets, cameras and the enums of rendering and text.
+constexpr ClassEntry kEngineRenderClasses[] = {
+    {"Texture", nullptr},             // Engine_TextureWrap::Register
+    {"Texture2D", nullptr},           // Engine_Texture2DWrap::Register
+    {"RenderTexture", nullptr},       // Engine_RenderTextureWrap::Register
+    {"Sprite", nullptr},              // Engine_SpriteWrap::Register
+    {"Material", nullptr},            // Engine_MaterialWrap::Register
+    {"Shader", nullptr},              // Engine_ShaderWrap::Register
+    {"Font", nullptr},                // Engine_FontWrap::Register
+    {"Camera", nullptr},              // Engine_CameraWrap::Register
+    {"CameraClearFlags", nullptr},    // Engine_CameraClearFlagsWrap::Register
+    {"RenderMode", nullptr},          // Engine_RenderModeWrap::Register
+    {"TextAnchor", nullptr},          // Engine_TextAnchorWrap::Register
+    {"FontStyle", nullptr},           // Engine_FontStyleWrap::Register
+    {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
+};
+
+// Space: rectangles, canvases, canvas groups.
+constexpr ClassEntry kEngineSpaceClasses[] = {
+    {"RectTransform", nullptr},        // Engine_RectTransformWrap::Register
+    {"RectTransformUtility", nullptr}, // Engine_RectTransformUtilityWrap::Register
+    {"Canvas", nullptr},               // Engine_CanvasWrap::Register
+    {"CanvasGroup", nullptr},          // Engine_CanvasGroupWrap::Register
+};
+
+// A class or enum in the table of the class `owner` (registered before it), or in the current
+// module when owner is null.
+struct NestedEntry {
+    const char* owner;
+    const char* name;
+    RegisterFn registerFn;
+};
+
+constexpr NestedEntry kEngineSpaceNested[] = {
+    {"RectTransform", "Axis", nullptr}, // Engine_RectTransformAxisWrap::Register
+    {"RectTransform", "Edge", nullptr}, // Engine_RectTransformEdgeWrap::Register
+};
+
+// Module Engine.UI: the toolkit's components and values.
+constexpr ClassEntry kUiClasses[] = {
+    {"CanvasScaler", nullptr},     // Engine_CanvasScalerWrap::Register
+    {"LayoutRebuilder", nullptr},  // Engine_LayoutRebuilderWrap::Register
+    {"Graphic", nullptr},          // Engine_GraphicWrap::Register
+    {"MaskableGraphic", nullptr},  // Engine_MaskableGraphicWrap::Register
+    {"Image", nullptr},            // Engine_ImageWrap::Register
+    {"RawImage", nullptr},         // Engine_RawImageWrap::Register
+    {"Text", nullptr},             // Engine_TextWrap::Register
+    {"BaseMeshEffect", nullptr},   // Engine_BaseMeshEffectWrap::Register
+    {"Shadow", nullptr},           // Engine_ShadowWrap::Register
+    {"Outline", nullptr},          // Engine_OutlineWrap::Register
+    {"VertexHelper", nullptr},     // Engine_VertexHelperWrap::Register
+    {"UIVertex", nullptr},         // Engine_UIVertexWrap::Register
+    {"RectMask", nullptr},         // Engine_RectMaskWrap::Register
+    {"Mask", nullptr},             // Engine_MaskWrap::Register
+    {"GraphicRaycaster", nullptr}, // Engine_GraphicRaycasterWrap::Register
+    {"Selectable", nullptr},       // Engine_SelectableWrap::Register
+    {"Button", nullptr},           // Engine_ButtonWrap::Register
+    {"Toggle", nullptr},           // Engine_ToggleWrap::Register
+    {"ToggleGroup", nullptr},      // Engine_ToggleGroupWrap::Register
+    {"Slider", nullptr},           // Engine_SliderWrap::Register
+    {"Scrollbar", nullptr},        // Engine_ScrollbarWrap::Register
+    {"ScrollRect", nullptr},       // Engine_ScrollRectWrap::Register
+    {"InputField", nullptr},       // Engine_InputFieldWrap::Register
+    {"Dropdown", nullptr},         // Engine_DropdownWrap::Register
+};
+
+// Module Engine.UI: enums.
+constexpr NestedEntry kUiEnums[] = {
+    {"Image", "Type", nullptr},               // Engine_ImageTypeWrap::Register
+    {"Image", "FillMethod", nullptr},         // Engine_ImageFillMethodWrap::Register
+    {nullptr, "HorizontalWrapMode", nullptr}, // Engine_HorizontalWrapModeWrap::Register
+    {nullptr, "VerticalWrapMode", nullptr},   // Engine_VerticalWrapModeWrap::Register
+    {"Selectable", "Transition", nullptr},    // Engine_SelectableTransitionWrap::Register
+    {"Slider", "Direction", nullptr},         // Engine_SliderDirectionWrap::Register
+    {"Scrollbar", "Direction", nullptr},      // Engine_ScrollbarDirectionWrap::Register
+    {"ScrollRect", "MovementType", nullptr},  // Engine_ScrollRectMovementTypeWrap::Register
+    {"InputField", "ContentType", nullptr},   // Engine_InputFieldContentTypeWrap::Register
+    {"InputField", "LineType", nullptr},      // Engine_InputFieldLineTypeWrap::Register
+};
+
+// Module Engine.UI: the controls' event classes and the drop-down's option data.
+constexpr NestedEntry kUiEvents[] = {
+    {"Button", "ButtonClickedEvent", nullptr},  // Engine_ButtonClickedEventWrap::Register
+    {"Toggle", "ToggleEvent", nullptr},         // Engine_ToggleEventWrap::Register
+    {"Slider", "SliderEvent", nullptr},         // Engine_SliderEventWrap::Register
+    {"Scrollbar", "ScrollEvent", nullptr},      // Engine_ScrollEventWrap::Register
+    {"ScrollRect", "ScrollRectEvent", nullptr}, // Engine_ScrollRectEventWrap::Register
+    {"InputField", "OnChangeEvent", nullptr},   // Engine_OnChangeEventWrap::Register
+    {"InputField", "SubmitEvent", nullptr},     // Engine_SubmitEventWrap::Register
+    {"Dropdown", "DropdownEvent", nullptr},     // Engine_DropdownEventWrap::Register
+    {"Dropdown", "OptionData", nullptr},        // Engine_DropdownOptionDataWrap::Register
+};
+
+// Module Engine.EventSystems.
+constexpr ClassEntry kEventSystemsClasses[] = {
+    {"EventSystem", nullptr},      // Engine_EventSystemWrap::Register
+    {"BaseEventData", nullptr},    // Engine_BaseEventDataWrap::Register
+    {"PointerEventData", nullptr}, // Engine_PointerEventDataWrap::Register
+    {"RaycastResult", nullptr},    // Engine_RaycastResultWrap::Register
+    {"EventKind", nullptr},        // Engine_EventKindWrap::Register
+};
+
+constexpr NestedEntry kEventSystemsNested[] = {
+    {"PointerEventData", "InputButton", nullptr}, // Engine_PointerEventDataInputButtonWrap::Register
+};
+
+// Module Tween, before its constructor.
+constexpr ClassEntry kTweenClasses[] = {
+    {"Tweener", nullptr}, // Tween_TweenerWrap::Register
+    {"Tweens", nullptr},  // Tween_TweensWrap::Register
+    {"Ease", nullptr},    // Tween_EaseWrap::Register
+};
+
 void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {
     for (const ClassEntry& e : entries) {
         if (e.registerFn) {
@@ -129,6 +248,25 @@ template <std::size_t N> void RegisterClasses(script::Registrar& r, const ClassE
             e.registerFn(r);
         }
     }
+}
+
+template <std::size_t N> void RegisterNested(script::Registrar& r, const NestedEntry (&entries)[N]) {
+    for (const NestedEntry& e : entries) {
+        if (!e.registerFn) {
+            continue;
+        }
+        if (e.owner) {
+            r.BeginModule(e.owner);
+            e.registerFn(r);
+            r.EndModule();
+        } else {
+            e.registerFn(r);
+        }
+    }
+}
+
+template <typename Entry, std::size_t N> bool AnyRegistered(const Entry (&entries)[N]) {
+    return std::any_of(std::begin(entries), std::end(entries), [](const Entry& e) { return e.registerFn; });
 }
 
 void RegisterConstructors(script::Registrar& r, std::initializer_list<ConstructorEntry> entries) {
@@ -216,9 +354,29 @@ void LuaBinder::Bind(script::LuaState& state) {
     r.BeginModule("Networking");
     RegisterClasses(r, {{"WebRequest", &Engine_WebRequestWrap::Register}});
     r.EndModule();
+    // The UI toolkit; a module none of whose classes is registered is not made.
+    RegisterClasses(r, kEngineRenderClasses);
+    RegisterClasses(r, kEngineSpaceClasses);
+    RegisterNested(r, kEngineSpaceNested);
+    if (AnyRegistered(kUiClasses) || AnyRegistered(kUiEnums) || AnyRegistered(kUiEvents)) {
+        r.BeginModule("UI");
+        RegisterClasses(r, kUiClasses);
+        RegisterNested(r, kUiEnums);
+        RegisterNested(r, kUiEvents);
+        r.EndModule();
+    }
+    if (AnyRegistered(kEventSystemsClasses) || AnyRegistered(kEventSystemsNested)) {
+        r.BeginModule("EventSystems");
+        RegisterClasses(r, kEventSystemsClasses);
+        RegisterNested(r, kEventSystemsNested);
+        r.EndModule();
+    }
     r.EndModule();
 
-    ConstructorModule(r, "Tween", {{"TweenCallback", &Tween_TweenCallback}});
+    r.BeginModule("Tween");
+    RegisterClasses(r, kTweenClasses);
+    RegisterConstructors(r, {{"TweenCallback", &Tween_TweenCallback}});
+    r.EndModule();
 
     r.BeginModule("VEMO");
     RegisterClasses(r, {{"SDKAdapter", &VEMO_SDKAdapterWrap::Register}});

@@ -113,9 +113,9 @@ struct RenderFieldsTest : enginetest::EngineTest {
         auto* raw = hud->GetComponent<RawImage>();
         ASSERT_NE(raw, nullptr);
         EXPECT_EQ(raw->texture(), bundle->LoadAsset<Texture2D>("pic")) << "an asset of the bundle";
-        EXPECT_EQ(raw->color, Color(1, 0, 0, 1));
+        EXPECT_EQ(raw->color(), Color(1, 0, 0, 1));
         ASSERT_NE(hud->GetComponent<Image>(), nullptr);
-        EXPECT_EQ(hud->GetComponent<Image>()->color, Color(0, 1, 0, 0.5f));
+        EXPECT_EQ(hud->GetComponent<Image>()->color(), Color(0, 1, 0, 0.5f));
         auto* skeleton = hud->GetComponent<SkeletonGraphic>();
         ASSERT_NE(skeleton, nullptr);
         EXPECT_EQ(skeleton->animations, (std::vector<std::string>{"idle", "run"}));

@@ -8,6 +8,8 @@ class BuiltinTextures {
 public:
     // 4 x 4 opaque black.
     static Texture2D* black();
+    // 4 x 4 opaque white: what UI graphics without a texture sample.
+    static Texture2D* white();
 };
 
 } // namespace engine

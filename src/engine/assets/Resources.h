@@ -1,7 +1,9 @@
 #pragma once
 // Asset housekeeping for the whole engine, and the player's built-in resources: assets that ship
 // inside the player, looked up by name. On a desktop they are files under <dataPath>/Resources;
-// a texture named "ui/frame" is "ui/frame.png" (or ".jpg") there.
+// a texture named "ui/frame" is "ui/frame.png" (or ".jpg") there, a font "fonts/default" is
+// "fonts/default.ttf" (or ".ttc", ".otf").
+#include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
 
 #include <cstddef>
@@ -21,6 +23,11 @@ public:
     // a texture nothing else holds). Null when the player holds no such texture (or its file is
     // not an image we decode).
     static Texture2D* LoadTexture(std::string_view name);
+
+    // The font of that name: "<dataPath>/Resources/<name>.ttf" (or ".ttc", face 0, or ".otf"),
+    // opened on first use, the same object while it lives. Null when there is no such file or it
+    // is no font.
+    static Font* LoadFont(std::string_view name);
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Read-only views of the platform settings, named as the scripts and host code know them,
-// plus the requests the host makes of the platform (open a URL, quit).
+// plus the requests the host makes of the platform (open a URL, quit, vibrate).
 #include "engine/core/Platform.h"
 
 #include <cstdint>
@@ -48,6 +48,12 @@ public:
     static void SetSleepTimeout(int value);
     // Test and player hook: a new screen size (the resize watchers see it on their next poll).
     static void SetResolution(int width, int height);
+};
+
+class Handheld {
+public:
+    // Recorded, not felt: counts PlatformRequests::vibrations up.
+    static void Vibrate();
 };
 
 class Environment {

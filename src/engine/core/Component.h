@@ -75,6 +75,17 @@ public:
     virtual void OnApplicationQuit() {}
     // The size of the object's RectTransform changed (only while active and enabled).
     virtual void OnRectTransformDimensionsChange() {}
+    // Hierarchy notices, each only while active and enabled (GameObject::BroadcastToSubtree says
+    // in which order). This object or an ancestor moved to another parent (after the move).
+    virtual void OnTransformParentChanged() {}
+    // A direct child was added, removed, moved among its siblings, or changed its own active state.
+    virtual void OnTransformChildrenChanged() {}
+    // A Canvas on this object or an ancestor was added, enabled, disabled or destroyed, or this
+    // object moved under another parent.
+    virtual void OnCanvasHierarchyChanged() {}
+    // A CanvasGroup on this object or an ancestor was added, enabled, disabled or destroyed. Field
+    // writes (alpha, blocksRaycasts...) are not notices: readers read the fields when they need them.
+    virtual void OnCanvasGroupChanged() {}
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -87,6 +98,7 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class GameObject;
     friend class RectTransform;
     // Runs one lifecycle call, logging an exception that escapes it.
     template <typename F> void Guarded(const char* step, F&& f) {

@@ -58,7 +58,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
             if (activeInHierarchy() && !destroyPending()) {
                 raw->InternalActivated();
             }
-            t->ParentChanged();
+            t->ParentChanged(true);
             return raw;
         }
         if (transform_) {

@@ -105,6 +105,11 @@ public:
     GameObject* Parent() const;
     // Visits self and descendants in pre-order; `visit` returns false to stop.
     template <typename F> bool VisitPreOrder(bool includeInactive, F&& visit) const;
+    // Calls `notice` (one of Behaviour's hierarchy notices) on the active and enabled behaviours
+    // of this object's subtree: pre-order, each object's components in component order, over a
+    // snapshot of Ref<Behaviour> taken first (a notice that destroys objects is safe), each call
+    // guarded (an exception is logged and the walk goes on). For the engine and the UI toolkit.
+    void BroadcastToSubtree(void (Behaviour::*notice)());
 
 private:
     friend class Transform;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // "Mouse ScrollWheel": the wheel's movement this frame times 0.1. Other names read 0.
     static float GetAxis(std::string_view axis);
 
+    // The UTF-8 text typed this frame, in order; "\b" for each backspace. Return also arrives as
+    // a key press (KeyCode::Return) and as "\n" here.
+    static const std::string& inputString();
+
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
@@ -60,6 +65,8 @@ public:
     static void EndTouch(int fingerId);
     static void CancelTouch(int fingerId);
     static void SetTouchSupported(bool supported);
+    // Typed text (UTF-8, "\b" for a backspace); it reads as inputString() in the next frame.
+    static void TypeText(std::string utf8);
 
     // Frame loop side: applies the events fed since the last frame.
     static void BeginFrame(float deltaTime);

@@ -72,6 +72,7 @@ struct PlatformRequests {
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     int quitCode = 0;
+    int vibrations = 0; // Handheld::Vibrate calls
 };
 
 class Platform {

@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,13 +47,24 @@ public:
 
 namespace detail {
 
+// A value type with a JSON form of its own (UI events with their persistent calls, option lists,
+// colour blocks, paddings...): `static V ReadJson(const json&, SerializedRefs&)` and
+// `json WriteJson(SerializedRefs&) const`. Checked before every other kind.
+template <typename V>
+concept HasJsonForm = requires(const V& v, const nlohmann::json& j, SerializedRefs& refs) {
+    { V::ReadJson(j, refs) } -> std::convertible_to<V>;
+    { v.WriteJson(refs) } -> std::convertible_to<nlohmann::json>;
+};
+
 template <typename T> struct IsRef : std::false_type {};
 template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
 template <typename T> struct IsVector : std::false_type {};
 template <typename T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
 
 template <typename V> nlohmann::json ToJson(const V& v, SerializedRefs& refs) {
-    if constexpr (IsVector<V>::value) {
+    if constexpr (HasJsonForm<V>) {
+        return v.WriteJson(refs);
+    } else if constexpr (IsVector<V>::value) {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& e : v) {
             out.push_back(ToJson<typename IsVector<V>::Element>(e, refs));
@@ -82,7 +94,9 @@ template <typename V> nlohmann::json ToJson(const V& v, SerializedRefs& refs) {
 float Component(const nlohmann::json& array, std::size_t index, float fallback);
 
 template <typename V> V FromJson(const nlohmann::json& j, SerializedRefs& refs) {
-    if constexpr (IsVector<V>::value) {
+    if constexpr (HasJsonForm<V>) {
+        return V::ReadJson(j, refs);
+    } else if constexpr (IsVector<V>::value) {
         V out;
         for (const auto& e : j.get_ref<const nlohmann::json::array_t&>()) { // throws for a non-array
             out.push_back(FromJson<typename IsVector<V>::Element>(e, refs));

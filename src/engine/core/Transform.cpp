@@ -164,7 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     go->PropagateActivation(wasActive);
-    ParentChanged();
+    ParentChanged(worldPositionStays);
 }
 
 void Transform::TakePlaceOf(Transform& old) {

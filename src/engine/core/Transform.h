@@ -60,7 +60,9 @@ public:
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // Moves under `parent` (nullptr: to the root) as its last child. With worldPositionStays the
-    // world placement is kept and the local one recomputed; without, the local one is kept.
+    // world placement is kept and the local one recomputed; without, the local one is kept. The
+    // moved subtree hears OnTransformParentChanged and OnCanvasHierarchyChanged, the old and the
+    // new parent OnTransformChildrenChanged.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -78,8 +80,9 @@ public:
     bool hasChanged = false;
 
 protected:
-    // After the transform moved to another parent.
-    virtual void ParentChanged() {}
+    // After the transform moved to another parent (or took the place of another transform, which
+    // counts as keeping the world placement); `worldPositionStays` as given to SetParent.
+    virtual void ParentChanged(bool /*worldPositionStays*/) {}
     const std::vector<Transform*>& children() const { return children_; }
 
 private:

@@ -9,6 +9,7 @@
 // so a test, or the desktop player's window, can find a control and press it.
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/Texture2D.h"
 
 #include <functional>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, MiddleCenter };
 
 struct GuiStyle {
     Ref<Texture2D> background; // drawn behind the control; none for a plain control

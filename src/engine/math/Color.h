@@ -51,6 +51,9 @@ struct Color {
     // Perceived brightness (0.299 r + 0.587 g + 0.114 b).
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
+    // r, g and b through Mathf::GammaToLinearSpace / LinearToGammaSpace; alpha kept.
+    Color linear() const;
+    Color gamma() const;
 
     friend constexpr Color operator+(const Color& x, const Color& y) {
         return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};

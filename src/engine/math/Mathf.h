@@ -86,6 +86,12 @@ struct Mathf {
     // Infinity for none) and deltaTime is the step. Never overshoots the target.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+
+    // The sRGB transfer, piecewise: v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055)^2.4, used
+    // above 1 as well (1.3 -> 1.8233); a negative value converts its magnitude and keeps its sign.
+    static float GammaToLinearSpace(float v);
+    // The inverse: v <= 0.0031308 ? v * 12.92 : 1.055 * v^(1 / 2.4) - 0.055, same rules.
+    static float LinearToGammaSpace(float v);
 };
 
 } // namespace engine

@@ -11,7 +11,25 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    SerializedFields::Declare<Camera>([](auto&) {});
+    SerializedFields::Declare<Camera>([](auto& f) {
+        f.Field("fieldOfView", &Camera::fieldOfView)
+            .Field("nearClipPlane", &Camera::nearClipPlane)
+            .Field("farClipPlane", &Camera::farClipPlane)
+            .Field("orthographic", &Camera::orthographic)
+            .Field("orthographicSize", &Camera::orthographicSize)
+            .Field("depth", &Camera::depth)
+            .Field("cullingMask", &Camera::cullingMask)
+            .Field("clearFlags", &Camera::clearFlags)
+            .Field("backgroundColor", &Camera::backgroundColor)
+            .Property(
+                "rect",
+                [](const Camera& c) { return Vector4(c.rect.x, c.rect.y, c.rect.width, c.rect.height); },
+                [](Camera& c, const Vector4& v) { c.rect = Rect(v.x, v.y, v.z, v.w); })
+            .Field("allowHDR", &Camera::allowHDR)
+            .Field("allowMSAA", &Camera::allowMSAA)
+            .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+            .Property("targetTexture", &Camera::targetTexture, &Camera::SetTargetTexture);
+    });
     SerializedFields::Declare<Renderer>([](auto& f) {
         f.Property("enabled", &Renderer::enabled, &Renderer::SetEnabled)
             .Property("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)

@@ -8,8 +8,10 @@
 // out, the most that was ever out at once, and every request in order, so tests can check sizes
 // and that nothing leaks.
 #include "engine/math/Color.h"
+#include "engine/math/RectInt.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,18 @@ public:
     std::span<Color> pixels() { return pixels_; }
     std::span<const Color> pixels() const { return pixels_; }
     void Fill(const Color& color);
+    // Fills the part of `r` that lies inside the texture.
+    void FillRect(const RectInt& r, const Color& color);
+
+    // PNG bytes of the pixels as RGBA8: each channel by the Color32 rule (clamped, rounded), no
+    // gamma change; the PNG's top row is the texture's top row. Float values are stored as
+    // written, so HDR values above 1 survive until encoded.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+    // Whether the device draws into that format; every format unless tests say otherwise.
+    static bool SupportsFormat(RenderTextureFormat format);
+    // Tests: only these formats are supported from now on; {} supports every format again.
+    static void SetSupportedFormats(std::vector<RenderTextureFormat> formats);
 
     // ---- the temporary pool
     struct Request {

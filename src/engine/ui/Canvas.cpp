@@ -11,4 +11,8 @@ void Canvas::SetSortingLayerName(std::string_view name) {
     sortingLayerID_ = SortingLayer::NameToID(name);
 }
 
+void Canvas::OnEnable() {}
+void Canvas::OnDisable() {}
+void Canvas::OnDestroy() {}
+
 } // namespace engine

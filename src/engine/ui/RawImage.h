@@ -1,21 +1,32 @@
 #pragma once
-// The UI raw image: shows a whole texture, tinted.
-#include "engine/core/Component.h"
-#include "engine/math/Color.h"
+// The UI raw image: a whole texture (or the part uvRect names), tinted. One quad, vertices bottom
+// left, top left, top right, bottom right, uv0 the corners of uvRect.
+#include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/graphics/MaskableGraphic.h"
 
 namespace engine {
 
-class RawImage : public Behaviour {
-    ZOR_OBJECT(RawImage, Behaviour, "UI.RawImage")
+class RawImage : public MaskableGraphic {
+    ZOR_OBJECT(RawImage, MaskableGraphic, "UI.RawImage")
 public:
     Texture* texture() const { return texture_.get(); }
-    void SetTexture(Texture* texture) { texture_ = texture; }
+    // Material dirty when it changes (the drawn texture), vertices not.
+    void SetTexture(Texture* t);
+    const Rect& uvRect() const { return uvRect_; }
+    // Vertices dirty when it changes.
+    void SetUVRect(const Rect& r);
+    // The texture, else white.
+    Texture* mainTexture() const override;
+    // The texture's size times uvRect's as sizeDelta.
+    void SetNativeSize() override;
 
-    Color color = Color::white;
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
     Ref<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
 };
 
 } // namespace engine

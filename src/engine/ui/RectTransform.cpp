@@ -21,6 +21,14 @@ void RectTransform::SetSizeDelta(const Vector2& v) {
     CheckDimensions();
 }
 
+void RectTransform::SetPivot(const Vector2& v) {
+    pivot_ = v;
+}
+
+void RectTransform::ParentChanged(bool /*worldPositionStays*/) {
+    CheckDimensions();
+}
+
 Vector2 RectTransform::size() const {
     const auto* parentRect = Cast<RectTransform>(parent());
     Vector2 parentSize = parentRect ? parentRect->size() : Vector2::zero;

@@ -1,44 +1,35 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/core/SerializedFields.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Engine.h"
+
+#include <utility>
 
 namespace engine {
 
 void RegisterUiComponents() {
-    SerializedFields::Declare<RectTransform>([](auto& f) {
-        f.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
-            .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
-            .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
-            .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
-    });
-    SerializedFields::Declare<Canvas>([](auto& f) {
-        f.Field("renderMode", &Canvas::renderMode)
-            .Property("sortingLayerID", &Canvas::sortingLayerID, &Canvas::SetSortingLayerID)
-            .Field("sortingOrder", &Canvas::sortingOrder)
-            .Field("overrideSorting", &Canvas::overrideSorting)
-            .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
-            .Field("scaleFactor", &Canvas::scaleFactor)
-            .Field("additionalShaderChannels", &Canvas::additionalShaderChannels);
-    });
-    SerializedFields::Declare<CanvasGroup>([](auto& f) {
-        f.Field("alpha", &CanvasGroup::alpha)
-            .Field("interactable", &CanvasGroup::interactable)
-            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    });
-    SerializedFields::Declare<Image>([](auto& f) {
-        f.Property("sprite", &Image::sprite, &Image::SetSprite)
-            .Property("material", &Image::material, &Image::SetMaterial)
-            .Field("color", &Image::color);
-    });
-    SerializedFields::Declare<RawImage>([](auto& f) {
-        f.Property("texture", &RawImage::texture, &RawImage::SetTexture).Field("color", &RawImage::color);
-    });
+    UiModuleParts parts;
+    RegisterLayoutComponents(parts);
+    RegisterGraphicComponents(parts);
+    RegisterTextComponents(parts);
+    RegisterEventComponents(parts);
+    RegisterControlComponents(parts);
+    RegisterDrawAndTween(parts);
+    Engine::RegisterModule({"ui",
+                            [attach = std::move(parts.attach)](Engine& engine) {
+                                for (const auto& step : attach) {
+                                    step(engine);
+                                }
+                            },
+                            [quit = std::move(parts.quit)] {
+                                for (const auto& step : quit) {
+                                    step();
+                                }
+                            },
+                            [shutdown = std::move(parts.shutdown)] {
+                                for (const auto& step : shutdown) {
+                                    step();
+                                }
+                            }});
 }
 
 } // namespace engine

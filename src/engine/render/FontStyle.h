@@ -1,0 +1,7 @@
+#pragma once
+// The style a font draws glyphs in.
+namespace engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+} // namespace engine
