@@ -8,8 +8,8 @@
 // callback. A round is 200,000 packets (20,000 at 4 KB bodies), so that starting the server's
 // sender thread once per round is noise.
 #include "TcpPeer.h"
-#include "bindings/DelegateFactory.h"
 #include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -235,7 +235,8 @@ void BM_PlainRecvLoop(benchmark::State& state) {
     ::close(fd);
 }
 
-#define ZOR_NET_BENCH(name) BENCHMARK(name)->Arg(16)->Arg(256)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define ZOR_NET_BENCH(name)                                                                                  \
+    BENCHMARK(name)->Arg(16)->Arg(256)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond)
 ZOR_NET_BENCH(BM_InMemoryScriptCallback);
 ZOR_NET_BENCH(BM_InMemoryScriptCallbackDeciphered);
 ZOR_NET_BENCH(BM_TcpToScriptCallback);

@@ -1,11 +1,10 @@
 // Packets per second from a server on 127.0.0.1 to the main thread through a TcpConnection
 // (receive on a worker, reassemble, hand over in batches, decode, drain); compare with
 // BM_PlainRecvLoop (ScriptDispatchLoopback_bench.cpp).
-#include "net/TcpConnection.h"
 #include "TcpPeer.h"
+#include "net/TcpConnection.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <thread>
 

@@ -117,7 +117,8 @@ ConnectionManager::XXTEA_De(std::span<const std::uint8_t> bytes, std::string_vie
         _decipherBuffer.assign(bytes.begin(), bytes.end());
     }
     const auto* keyBytes = reinterpret_cast<const std::uint8_t*>(key.data());
-    const int plain = Zor::XXTEA_De(_decipherBuffer, {keyBytes, key.size()}, 0, static_cast<int>(_decipherBuffer.size()));
+    const int plain =
+        Zor::XXTEA_De(_decipherBuffer, {keyBytes, key.size()}, 0, static_cast<int>(_decipherBuffer.size()));
     if (plain < 0) {
         return std::nullopt;
     }

@@ -57,8 +57,8 @@ public:
     // The same for bytes the scripts hold (a Lua string, which cannot change): they are copied
     // once, into the manager's decipher buffer (or Base64-decoded into it), and deciphered there.
     // The plain bytes, valid until the next call; none when the cipher text was refused.
-    std::optional<std::span<const std::uint8_t>> XXTEA_De(std::span<const std::uint8_t> bytes, std::string_view key,
-                                                          bool isBase64Decode);
+    std::optional<std::span<const std::uint8_t>> XXTEA_De(std::span<const std::uint8_t> bytes,
+                                                          std::string_view key, bool isBase64Decode);
 
     // Once per frame: pumps the WebSocket context, then drains every connection of a snapshot
     // of the map. An exception from a callback leaves the frame step; the records not yet

@@ -50,8 +50,8 @@ public:
         if (ec) {
             // Nothing runs on the strand yet: the main thread is the only producer here.
             engine::Log::Error(
-                "TcpConnection:Connect Failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}, error = {3}", GetId(),
-                _svrAddr, _svrPort, ec.message());
+                "TcpConnection:Connect Failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}, error = {3}",
+                GetId(), _svrAddr, _svrPort, ec.message());
             OnDisconnect();
             return;
         }
@@ -119,7 +119,8 @@ void AsioTcpConnection::Open(const tcp::endpoint& endpoint) {
         return;
     }
     SetTimeouts(_socket);
-    _socket.async_connect(endpoint, [self = shared_from_this()](const error_code& ec) { self->OnConnected(ec); });
+    _socket.async_connect(endpoint,
+                          [self = shared_from_this()](const error_code& ec) { self->OnConnected(ec); });
 }
 
 void AsioTcpConnection::OnConnected(const error_code& ec) {
@@ -127,8 +128,8 @@ void AsioTcpConnection::OnConnected(const error_code& ec) {
         return;
     }
     if (ec) {
-        engine::Log::Error("TcpConnection:Connect svr failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}", GetId(),
-                           _svrAddr, _svrPort);
+        engine::Log::Error("TcpConnection:Connect svr failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}",
+                           GetId(), _svrAddr, _svrPort);
         OnDisconnect();
         return;
     }
@@ -227,9 +228,11 @@ void AsioTcpConnection::SendData(SendBuffer bytes, int offset, int len) {
         ReturnSendBuffer(std::move(bytes));
         return;
     }
-    if (offset < 0 || len < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(len) > bytes.size()) {
-        engine::Log::Error("TcpConnection:SendData Out Of Range!! _id = {0}, offset = {1}, len = {2}, buffLen = {3}",
-                           GetId(), offset, len, bytes.size());
+    if (offset < 0 || len < 0 ||
+        static_cast<std::size_t>(offset) + static_cast<std::size_t>(len) > bytes.size()) {
+        engine::Log::Error(
+            "TcpConnection:SendData Out Of Range!! _id = {0}, offset = {1}, len = {2}, buffLen = {3}",
+            GetId(), offset, len, bytes.size());
         ReturnSendBuffer(std::move(bytes));
         return;
     }
@@ -283,10 +286,9 @@ void AsioTcpConnection::WriteSome() {
             self->OnSendTimeout(generation);
         }
     });
-    _socket.async_write_some(asio::buffer(_writing.data() + _written, _writing.size() - _written),
-                             [self = shared_from_this()](const error_code& ec, std::size_t count) {
-                                 self->OnWritten(ec, count);
-                             });
+    _socket.async_write_some(
+        asio::buffer(_writing.data() + _written, _writing.size() - _written),
+        [self = shared_from_this()](const error_code& ec, std::size_t count) { self->OnWritten(ec, count); });
 }
 
 void AsioTcpConnection::OnWritten(const error_code& ec, std::size_t count) {
@@ -324,8 +326,8 @@ void AsioTcpConnection::FailSendQueue(std::size_t queued) {
     if (IsClosed() || !_socket.is_open()) {
         return;
     }
-    engine::Log::Error("TcpConnection:Send Queue Is Full!! _id = {0}, queued = {1}, limit = {2}", GetId(), queued,
-                       _sendQueueLimit);
+    engine::Log::Error("TcpConnection:Send Queue Is Full!! _id = {0}, queued = {1}, limit = {2}", GetId(),
+                       queued, _sendQueueLimit);
     OnDisconnect();
 }
 

@@ -34,7 +34,8 @@ const char* StageText(Stage stage) {
 
 } // namespace
 
-std::shared_ptr<WebsocketConnection> WebsocketConnection::Create(NetService& service, int id, std::string addr) {
+std::shared_ptr<WebsocketConnection> WebsocketConnection::Create(NetService& service, int id,
+                                                                 std::string addr) {
     std::shared_ptr<WebsocketConnection> self(new WebsocketConnection(id, std::move(addr)));
     // The session reaches the connection only while it is alive and not closed.
     std::weak_ptr<WebsocketConnection> weak = self;
@@ -61,8 +62,8 @@ std::shared_ptr<WebsocketConnection> WebsocketConnection::Create(NetService& ser
     engine::WebSocketSession::Options options;
     options.trust = service.Trust();
     options.requireTls = true;
-    self->_webSocket = engine::WebSocketSession::Create(service.MainThread(), self->_webAddr, std::move(options),
-                                                        std::move(events));
+    self->_webSocket = engine::WebSocketSession::Create(service.MainThread(), self->_webAddr,
+                                                        std::move(options), std::move(events));
     self->_webSocket->Connect();
     engine::Log::Info("WebsocketConnection:ConnectAsync " + self->_webAddr);
     return self;
@@ -81,8 +82,8 @@ bool WebsocketConnection::OnMessage(std::span<const std::uint8_t> data) {
     }
     const std::uint32_t msgLen = Protocol::PeekUInt32(data, 0);
     if (msgLen != recvLen) {
-        engine::Log::Error("WebsocketConnection:Message Len Is Not Fit!! recvLen = {0}, msgLen = {1}", recvLen,
-                           msgLen);
+        engine::Log::Error("WebsocketConnection:Message Len Is Not Fit!! recvLen = {0}, msgLen = {1}",
+                           recvLen, msgLen);
         return true;
     }
     if (recvLen < NetworkMessage::HeaderSize) {
@@ -119,12 +120,14 @@ void WebsocketConnection::SendData(SendBuffer bytes, int offset, int len) {
         ReturnSendBuffer(std::move(bytes));
         return;
     }
-    if (offset < 0 || len < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(len) > bytes.size()) {
+    if (offset < 0 || len < 0 ||
+        static_cast<std::size_t>(offset) + static_cast<std::size_t>(len) > bytes.size()) {
         engine::Log::Error(
-            "WebsocketConnection:SendData Out Of Range!! _id = {0}, offset = {1}, len = {2}, buffLen = {3}", GetId(),
-            offset, len, bytes.size());
+            "WebsocketConnection:SendData Out Of Range!! _id = {0}, offset = {1}, len = {2}, buffLen = {3}",
+            GetId(), offset, len, bytes.size());
     } else {
-        _webSocket->Send(std::vector<std::uint8_t>(bytes.begin() + offset, bytes.begin() + offset + len), true);
+        _webSocket->Send(std::vector<std::uint8_t>(bytes.begin() + offset, bytes.begin() + offset + len),
+                         true);
     }
     ReturnSendBuffer(std::move(bytes));
 }

@@ -112,7 +112,8 @@ TEST(ConnectionTest, AFullRingStopsTheTransportUntilHalfOfItWasTaken) {
     while (c.NextMessage()) {
     }
     // A batch is finished when the record after it is asked for.
-    const auto firstHalf = std::find_if(c.halfDrainedAt.begin(), c.halfDrainedAt.end(), [](int n) { return n >= 0; });
+    const auto firstHalf =
+        std::find_if(c.halfDrainedAt.begin(), c.halfDrainedAt.end(), [](int n) { return n >= 0; });
     ASSERT_NE(firstHalf, c.halfDrainedAt.end());
     EXPECT_EQ(*firstHalf, Connection::RingSlots / 2);
 }
@@ -132,7 +133,8 @@ TEST(ConnectionTest, WaitingBytesPastTheLimitStopTheTransportToo) {
         ++taken;
     }
     EXPECT_EQ(taken, batches);
-    const auto firstHalf = std::find_if(c.halfDrainedAt.begin(), c.halfDrainedAt.end(), [](int n) { return n >= 0; });
+    const auto firstHalf =
+        std::find_if(c.halfDrainedAt.begin(), c.halfDrainedAt.end(), [](int n) { return n >= 0; });
     ASSERT_NE(firstHalf, c.halfDrainedAt.end());
     EXPECT_EQ(*firstHalf, batches / 2);
 }

@@ -156,7 +156,8 @@ TEST_F(TcpLoopbackTest, FloodPastTheInboundLimitWaitsForTheMainThreadAndLosesNot
     constexpr int Count = 3000; // about three times Connection::InboundByteLimit
     Bytes flood;
     for (int i = 0; i < Count; ++i) {
-        const Bytes p = MakePacket(static_cast<std::uint16_t>(1000 + i), Pattern(4096, static_cast<std::uint8_t>(i)));
+        const Bytes p =
+            MakePacket(static_cast<std::uint16_t>(1000 + i), Pattern(4096, static_cast<std::uint8_t>(i)));
         flood.insert(flood.end(), p.begin(), p.end());
     }
     std::thread server([&] {

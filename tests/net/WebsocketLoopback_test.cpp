@@ -3,8 +3,8 @@
 #include "FrameDrain.h"
 #include "TcpPeer.h"
 #include "WssPeer.h"
-#include "support/TestFolder.h"
 #include "net/WebsocketConnection.h"
+#include "support/TestFolder.h"
 
 #include "engine/core/Log.h"
 

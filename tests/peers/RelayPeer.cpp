@@ -63,7 +63,8 @@ struct RelayPeer::State {
             {
                 std::lock_guard lock(peer.mutex);
                 if (request.method() == http::verb::post) {
-                    peer.posts.push_back({target, std::string(request[http::field::content_type]), request.body()});
+                    peer.posts.push_back(
+                        {target, std::string(request[http::field::content_type]), request.body()});
                     res->result(http::status::ok);
                     res->body() = peer.uploadAnswer;
                 } else {
@@ -271,9 +272,11 @@ std::vector<RelayPeer::CloseSeen> RelayPeer::Closes() const {
     return state_->closes;
 }
 
-bool RelayPeer::WaitFrames(const std::function<bool(const std::vector<std::string>&)>& ready, int timeoutMs) const {
+bool RelayPeer::WaitFrames(const std::function<bool(const std::vector<std::string>&)>& ready,
+                           int timeoutMs) const {
     std::unique_lock lock(state_->mutex);
-    return state_->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return ready(state_->frames); });
+    return state_->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [&] { return ready(state_->frames); });
 }
 
 bool RelayPeer::WaitCloses(std::size_t n, int timeoutMs) const {

@@ -2,8 +2,8 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -182,13 +182,15 @@ void WssPeer::SendCloseFrameOnly(std::uint16_t code, const std::string& reason, 
         // A server's frame is not masked: FIN and opcode 8, the length, the code, the reason.
         std::string payload = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
         payload += reason;
-        auto frame = std::make_shared<std::string>(std::string{'\x88', static_cast<char>(payload.size())} + payload);
-        asio::async_write(s->ws->next_layer(), asio::buffer(*frame), [s, frame, drop](const error_code&, std::size_t) {
-            if (drop) {
-                error_code ec;
-                beast::get_lowest_layer(*s->ws).socket().close(ec);
-            }
-        });
+        auto frame =
+            std::make_shared<std::string>(std::string{'\x88', static_cast<char>(payload.size())} + payload);
+        asio::async_write(s->ws->next_layer(), asio::buffer(*frame),
+                          [s, frame, drop](const error_code&, std::size_t) {
+                              if (drop) {
+                                  error_code ec;
+                                  beast::get_lowest_layer(*s->ws).socket().close(ec);
+                              }
+                          });
     });
 }
 

@@ -8,8 +8,8 @@ namespace ssl = boost::asio::ssl;
 
 TlsTrust::TlsTrust(std::string caFile)
     : caFile_(std::move(caFile)), context_(std::make_unique<ssl::context>(ssl::context::tls_client)) {
-    context_->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                          ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    context_->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                          ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
     context_->set_verify_mode(ssl::verify_peer);
     boost::system::error_code ec;
     if (caFile_.empty()) {

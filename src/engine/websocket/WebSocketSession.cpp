@@ -35,13 +35,15 @@ using PlainStream = websocket::stream<beast::tcp_stream>;
 using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 template <typename Stream>
-class BeastSession final : public WebSocketSession, public std::enable_shared_from_this<BeastSession<Stream>> {
+class BeastSession final : public WebSocketSession,
+                           public std::enable_shared_from_this<BeastSession<Stream>> {
 public:
     static constexpr bool Secure = std::is_same_v<Stream, TlsStream>;
 
     BeastSession(asio::io_context& context, WebSocketUrl url, bool urlValid, Options options, Events events)
-        : context_(context), url_(std::move(url)), urlValid_(urlValid), options_(WithTrust(std::move(options))),
-          events_(std::move(events)), resolver_(context), ws_(MakeStream(context, options_)), closeTimer_(context) {}
+        : context_(context), url_(std::move(url)), urlValid_(urlValid),
+          options_(WithTrust(std::move(options))), events_(std::move(events)), resolver_(context),
+          ws_(MakeStream(context, options_)), closeTimer_(context) {}
 
     void Connect() override {
         if (!urlValid_) {
@@ -124,9 +126,8 @@ private:
             return;
         }
         Lowest().expires_after(options_.connectTimeout);
-        Lowest().async_connect(results, [self = Self()](const error_code& ec, const tcp::endpoint&) {
-            self->OnConnected(ec);
-        });
+        Lowest().async_connect(
+            results, [self = Self()](const error_code& ec, const tcp::endpoint&) { self->OnConnected(ec); });
     }
 
     void OnConnected(const error_code& ec) {
@@ -142,16 +143,17 @@ private:
                 Fail(Stage::TlsSetup, asio::error::invalid_argument);
                 return;
             }
-            ws_.next_layer().async_handshake(asio::ssl::stream_base::client, [self = Self()](const error_code& ec) {
-                if (self->state_ != State::Connecting) {
-                    return;
-                }
-                if (ec) {
-                    self->Fail(Stage::Tls, ec);
-                    return;
-                }
-                self->Upgrade();
-            });
+            ws_.next_layer().async_handshake(asio::ssl::stream_base::client,
+                                             [self = Self()](const error_code& ec) {
+                                                 if (self->state_ != State::Connecting) {
+                                                     return;
+                                                 }
+                                                 if (ec) {
+                                                     self->Fail(Stage::Tls, ec);
+                                                     return;
+                                                 }
+                                                 self->Upgrade();
+                                             });
         } else {
             Upgrade();
         }
@@ -168,7 +170,8 @@ private:
             return X509_VERIFY_PARAM_set1_ip_asc(param, url_.host.c_str()) == 1;
         }
         X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-        return SSL_set_tlsext_host_name(ssl, url_.host.c_str()) == 1 && SSL_set1_host(ssl, url_.host.c_str()) == 1;
+        return SSL_set_tlsext_host_name(ssl, url_.host.c_str()) == 1 &&
+               SSL_set1_host(ssl, url_.host.c_str()) == 1;
     }
 
     void Upgrade() {
@@ -186,7 +189,8 @@ private:
         });
         const bool literalV6 = url_.host.find(':') != std::string::npos;
         const std::string host = (literalV6 ? "[" + url_.host + "]" : url_.host) + ":" + url_.port;
-        ws_.async_handshake(host, url_.target, [self = Self()](const error_code& ec) { self->OnHandshake(ec); });
+        ws_.async_handshake(host, url_.target,
+                            [self = Self()](const error_code& ec) { self->OnHandshake(ec); });
     }
 
     void OnHandshake(const error_code& ec) {
@@ -288,11 +292,12 @@ private:
 
     void StartClose() {
         ArmCloseTimer();
-        ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_), [self = Self()](const error_code&) {
-            self->state_ = State::Ended;
-            self->closeTimer_.cancel();
-            self->Lowest().close();
-        });
+        ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_),
+                        [self = Self()](const error_code&) {
+                            self->state_ = State::Ended;
+                            self->closeTimer_.cancel();
+                            self->Lowest().close();
+                        });
     }
 
     void ArmCloseTimer() {
@@ -356,10 +361,10 @@ std::shared_ptr<WebSocketSession> WebSocketSession::Create(asio::io_context& con
     const bool valid = WebSocketUrl::Parse(url, parsed) && (parsed.secure || !options.requireTls);
     if (valid && parsed.secure) {
         return std::make_shared<BeastSession<TlsStream>>(context, std::move(parsed), true, std::move(options),
-                                                          std::move(events));
+                                                         std::move(events));
     }
     return std::make_shared<BeastSession<PlainStream>>(context, std::move(parsed), valid, std::move(options),
-                                                        std::move(events));
+                                                       std::move(events));
 }
 
 } // namespace engine

@@ -78,7 +78,9 @@ std::unique_ptr<RelaySession> RelaySession::Open(const std::string& url, RelayEv
     handlers.onError = [](Stage stage, const std::string& error) {
         engine::Log::Warning("VemoRemoteDebugPeer: {0}: {1}", StageText(stage), error);
     };
-    handlers.onClose = [s](std::uint16_t, const std::string&) { s->Closed(); };
+    handlers.onClose = [s](std::uint16_t, const std::string&) {
+        s->Closed();
+    };
     WebSocketSession::Options options;
     options.connectTimeout = kConnectTimeout;
     options.closeTimeout = kCloseWait;
