@@ -4,14 +4,14 @@
 
 #include "engine/websocket/WebSocketUrl.h"
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
@@ -31,8 +31,10 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
-using PlainStream = websocket::stream<beast::tcp_stream>;
-using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+// The plain socket is the lowest layer: the session keeps its own deadline for connecting, and the
+// WebSocket stream times its handshakes itself.
+using PlainStream = websocket::stream<tcp::socket>;
+using TlsStream = websocket::stream<asio::ssl::stream<tcp::socket>>;
 
 template <typename Stream>
 class BeastSession final : public WebSocketSession,
@@ -43,7 +45,7 @@ public:
     BeastSession(asio::io_context& context, WebSocketUrl url, bool urlValid, Options options, Events events)
         : context_(context), url_(std::move(url)), urlValid_(urlValid),
           options_(WithTrust(std::move(options))), events_(std::move(events)), resolver_(context),
-          ws_(MakeStream(context, options_)), closeTimer_(context) {}
+          ws_(MakeStream(context, options_)), connectTimer_(context), closeTimer_(context) {}
 
     void Connect() override {
         if (!urlValid_) {
@@ -87,7 +89,7 @@ public:
         } else if (state_ == State::Connecting) {
             state_ = State::Ended;
             resolver_.cancel();
-            Lowest().close();
+            CloseSocket();
         }
     }
 
@@ -115,7 +117,11 @@ private:
     }
 
     std::shared_ptr<BeastSession> Self() { return this->shared_from_this(); }
-    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(ws_); }
+    tcp::socket& Lowest() { return beast::get_lowest_layer(ws_); }
+    void CloseSocket() {
+        error_code ignored;
+        Lowest().close(ignored);
+    }
 
     void OnResolved(const error_code& ec, tcp::resolver::results_type results) {
         if (state_ != State::Connecting) {
@@ -125,9 +131,16 @@ private:
             Fail(Stage::Resolve, ec);
             return;
         }
-        Lowest().expires_after(options_.connectTimeout);
-        Lowest().async_connect(
-            results, [self = Self()](const error_code& ec, const tcp::endpoint&) { self->OnConnected(ec); });
+        // Connecting and the TLS handshake: the socket is closed when they take too long.
+        connectTimer_.expires_after(options_.connectTimeout);
+        connectTimer_.async_wait([self = Self()](const error_code& ec) {
+            if (!ec && self->state_ == State::Connecting) {
+                self->CloseSocket();
+            }
+        });
+        asio::async_connect(Lowest(), results, [self = Self()](const error_code& ec, const tcp::endpoint&) {
+            self->OnConnected(ec);
+        });
     }
 
     void OnConnected(const error_code& ec) {
@@ -175,7 +188,7 @@ private:
     }
 
     void Upgrade() {
-        Lowest().expires_never();
+        connectTimer_.cancel();
         websocket::stream_base::timeout timeout{};
         timeout.handshake_timeout = options_.handshakeTimeout;
         timeout.idle_timeout = websocket::stream_base::none();
@@ -228,7 +241,7 @@ private:
         if (state_ == State::Ended) {
             // The read that saw the server's close frame (or was cut off): the session is over.
             closeTimer_.cancel();
-            Lowest().close();
+            CloseSocket();
             return;
         }
         if (state_ != State::Open) {
@@ -296,7 +309,7 @@ private:
                         [self = Self()](const error_code&) {
                             self->state_ = State::Ended;
                             self->closeTimer_.cancel();
-                            self->Lowest().close();
+                            self->CloseSocket();
                         });
     }
 
@@ -304,7 +317,7 @@ private:
         closeTimer_.expires_after(options_.closeTimeout);
         closeTimer_.async_wait([self = Self()](const error_code& ec) {
             if (!ec) {
-                self->Lowest().close();
+                self->CloseSocket();
             }
         });
     }
@@ -325,7 +338,7 @@ private:
         }
         state_ = State::Ended;
         if (closeNow) {
-            Lowest().close();
+            CloseSocket();
         } else {
             ArmCloseTimer();
         }
@@ -343,6 +356,7 @@ private:
     Events events_;
     tcp::resolver resolver_;
     Stream ws_;
+    asio::steady_timer connectTimer_;
     asio::steady_timer closeTimer_;
     State state_ = State::Connecting;
     beast::flat_buffer inbox_;
