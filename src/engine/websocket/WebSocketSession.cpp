@@ -89,6 +89,7 @@ public:
         } else if (state_ == State::Connecting) {
             state_ = State::Ended;
             resolver_.cancel();
+            connectTimer_.cancel();
             CloseSocket();
         }
     }
@@ -337,6 +338,7 @@ private:
             return;
         }
         state_ = State::Ended;
+        connectTimer_.cancel();
         if (closeNow) {
             CloseSocket();
         } else {
