@@ -10,6 +10,9 @@
 //   loads the tail with acquire, takes the item and clears the slot, then publishes the new head with
 //   release; the producer loads the head with acquire before it reuses a slot. So each side sees the
 //   other's slot contents once it sees the moved index.
+// - Each side keeps the last index it loaded of the other side and loads it again only when the ring
+//   looks full (producer) or empty (consumer) by that copy: a push or pop in steady traffic touches
+//   no line the other side writes.
 // - Nothing is allocated after construction. A popped slot is reset to T{}, so the ring keeps no
 //   reference to an item once it has been taken.
 #include "engine/core/Log.h"
@@ -52,8 +55,11 @@ public:
     // Consumer side. The item at head, or T{} when the ring is empty.
     T PopFront() {
         const int head = _head.load(std::memory_order_relaxed);
-        if (head == _tail.load(std::memory_order_acquire)) {
-            return T{};
+        if (head == _tailSeen) {
+            _tailSeen = _tail.load(std::memory_order_acquire);
+            if (head == _tailSeen) {
+                return T{};
+            }
         }
         T item = std::move(_buffer[head]);
         _buffer[head] = T{};
@@ -77,9 +83,12 @@ private:
     template <typename Store> bool Push(Store store) {
         const int tail = _tail.load(std::memory_order_relaxed);
         const int next = Next(tail);
-        if (next == _head.load(std::memory_order_acquire)) {
-            engine::Log::Warning("RingBuffer:RingBuffer Is Full !!!");
-            return false;
+        if (next == _headSeen) {
+            _headSeen = _head.load(std::memory_order_acquire);
+            if (next == _headSeen) {
+                engine::Log::Warning("RingBuffer:RingBuffer Is Full !!!");
+                return false;
+            }
         }
         store(_buffer[tail]);
         _tail.store(next, std::memory_order_release);
@@ -90,8 +99,11 @@ private:
 
     // Head and tail on their own cache lines, so the two threads do not contend for one line.
     static constexpr std::size_t kCacheLine = 64;
+    // The consumer's line: its index and its copy of the producer's; then the producer's.
     alignas(kCacheLine) std::atomic<int> _head{0};
+    int _tailSeen = 0;
     alignas(kCacheLine) std::atomic<int> _tail{0};
+    int _headSeen = 0;
     alignas(kCacheLine) const int _capecity;
     std::unique_ptr<T[]> _buffer;
 };

@@ -1,42 +1,75 @@
 #include "net/Connection.h"
 
+#include <cstring>
+
 namespace Zor {
 
-namespace {
-
-Connection::MessagePtr EventRecord(Connection::MessagePtr msg, std::uint16_t cmd) {
-    msg->len = 0;
-    msg->flag = 0;
-    msg->cmd = cmd;
-    msg->uin = 0;
-    msg->roleId = 0;
-    msg->dataBuff.Length = 0;
-    return msg;
-}
-
-} // namespace
-
 bool Connection::HasMessage() const {
-    return !_messageSequence.Empty() || _disconnectHeld.load(std::memory_order_acquire);
+    return _readLeft > 0 || !_messageSequence.Empty() || _disconnectHeld.load(std::memory_order_acquire);
 }
 
-Connection::MessagePtr Connection::PopMessage() {
-    MessagePtr msg = _messageSequence.PopFront();
-    if (msg) {
-        OnInboundDrained();
-        return msg;
+const NetworkMessage* Connection::NextMessage() {
+    for (;;) {
+        if (_readLeft > 0) {
+            --_readLeft;
+            if (_reading->event != 0) {
+                return &EventRecord(_reading->event);
+            }
+            int offset = static_cast<int>(_readOffset);
+            _record.Decode(_reading->bytes, offset);
+            _readOffset = static_cast<std::size_t>(offset);
+            return &_record;
+        }
+        if (_reading) {
+            FinishBatch();
+        }
+        _reading = _messageSequence.PopFront();
+        if (!_reading) {
+            break;
+        }
+        _readOffset = 0;
+        _readLeft = _reading->count;
+        _pendingRecords.fetch_sub(_reading->count, std::memory_order_relaxed);
     }
-    // The held disconnect comes after every packet that was queued before it.
+    // The held disconnect comes after every batch that was queued before it.
     if (_disconnectHeld.exchange(false, std::memory_order_acq_rel)) {
-        return EventRecord(std::make_unique<NetworkMessage>(), CmdDisconnected);
+        return &EventRecord(CmdDisconnected);
     }
     return nullptr;
 }
 
-void Connection::RecycleMessage(MessagePtr msg) {
-    if (msg) {
-        _messageCache.PushBack(std::move(msg));
+const NetworkMessage& Connection::EventRecord(std::uint16_t cmd) {
+    _record.len = 0;
+    _record.flag = 0;
+    _record.cmd = cmd;
+    _record.uin = 0;
+    _record.roleId = 0;
+    _record.dataBuff.Length = 0;
+    return _record;
+}
+
+void Connection::FinishBatch() {
+    _pendingBytes.fetch_sub(_reading->bytes.size(), std::memory_order_acq_rel);
+    if (_reading->bytes.capacity() > BatchBytes) {
+        _reading->bytes = {}; // a cached batch keeps no more than an ordinary one
     }
+    // A full cache frees the batch with the ring's warning; that loses nothing but an allocation.
+    _messageCache.PushBack(std::move(_reading));
+    _reading.reset();
+    OnInboundDrained();
+}
+
+int Connection::PendingMessages() const {
+    return _pendingRecords.load(std::memory_order_relaxed) + _readLeft;
+}
+
+bool Connection::InboundFull() const {
+    return _messageSequence.Full() || _pendingBytes.load(std::memory_order_acquire) >= InboundByteLimit;
+}
+
+bool Connection::HalfDrained() const {
+    return _messageSequence.Size() <= RingSlots / 2 &&
+           _pendingBytes.load(std::memory_order_acquire) <= InboundByteLimit / 2;
 }
 
 Connection::SendBuffer Connection::AllocSendBuffer() {
@@ -47,23 +80,38 @@ Connection::SendBuffer Connection::AllocSendBuffer() {
     return buffer;
 }
 
-Connection::MessagePtr Connection::AllocMessage() {
-    MessagePtr msg = _messageCache.PopFront();
-    return msg ? std::move(msg) : std::make_unique<NetworkMessage>();
-}
-
 void Connection::RecycleSendBuffer(SendBuffer buffer) {
     if (buffer.size() == SendBufferSize) {
         _sendByteBufferCache.PushBack(std::move(buffer));
     }
 }
 
-void Connection::OnConnect() {
-    _messageSequence.PushBack(EventRecord(AllocMessage(), CmdConnected));
+Connection::BatchPtr Connection::AllocBatch() {
+    BatchPtr batch = _messageCache.PopFront();
+    return batch ? std::move(batch) : std::make_unique<Batch>();
 }
 
-void Connection::OnReceiveMessage(MessagePtr msg) {
-    _messageSequence.PushBack(std::move(msg));
+void Connection::Push(BatchPtr batch) {
+    const int count = batch->count;
+    _pendingBytes.fetch_add(batch->bytes.size(), std::memory_order_acq_rel);
+    _pendingRecords.fetch_add(count, std::memory_order_relaxed);
+    _messageSequence.PushBack(std::move(batch));
+}
+
+void Connection::OnConnect() {
+    BatchPtr batch = AllocBatch();
+    batch->event = CmdConnected;
+    batch->count = 1;
+    batch->bytes.clear();
+    Push(std::move(batch));
+}
+
+void Connection::OnReceivePackets(std::span<const std::uint8_t> packets, int count) {
+    BatchPtr batch = AllocBatch();
+    batch->event = 0;
+    batch->count = count;
+    batch->bytes.assign(packets.begin(), packets.end());
+    Push(std::move(batch));
 }
 
 void Connection::OnDisconnect() {
@@ -71,10 +119,14 @@ void Connection::OnDisconnect() {
         return;
     }
     _disconnectRaised = true;
-    if (InboundFull()) {
+    if (_messageSequence.Full()) {
         _disconnectHeld.store(true, std::memory_order_release);
     } else {
-        _messageSequence.PushBack(EventRecord(AllocMessage(), CmdDisconnected));
+        BatchPtr batch = AllocBatch();
+        batch->event = CmdDisconnected;
+        batch->count = 1;
+        batch->bytes.clear();
+        Push(std::move(batch));
     }
     Close();
 }

@@ -16,10 +16,10 @@ namespace Zor {
 
 namespace {
 
-// Base64 text (line breaks allowed) to bytes; anything else, a cut group included, throws
-// std::invalid_argument.
-std::vector<std::uint8_t> DecodeBase64(std::span<const std::uint8_t> text) {
-    std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
+// Base64 text (line breaks allowed) to bytes, into `out`; anything else, a cut group included,
+// throws std::invalid_argument.
+void DecodeBase64(std::span<const std::uint8_t> text, std::vector<std::uint8_t>& out) {
+    out.resize(text.size() / 4 * 3 + 3);
     std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> ctx(EVP_ENCODE_CTX_new(),
                                                                         &EVP_ENCODE_CTX_free);
     if (!ctx) {
@@ -35,7 +35,12 @@ std::vector<std::uint8_t> DecodeBase64(std::span<const std::uint8_t> text) {
                                     std::to_string(text.size()));
     }
     out.resize(static_cast<std::size_t>(written + tail));
-    return out;
+}
+
+void CheckDecodedLength(std::size_t decoded, int length) {
+    if (decoded > static_cast<std::size_t>(std::max(0, length))) {
+        Utility::LogErrorFormat("Error! base64Buff.Length = {0}, lsb.Length = {1}", decoded, length);
+    }
 }
 
 } // namespace
@@ -92,17 +97,32 @@ LuaByteBuffer& ConnectionManager::XXTEA_De(LuaByteBuffer& lsb, std::string_view 
     if (isBase64Decode) {
         const std::size_t textLen =
             std::min(lsb.buffer.size(), static_cast<std::size_t>(std::max(0, lsb.Length)));
-        const std::vector<std::uint8_t> base64Buff = DecodeBase64({lsb.buffer.data(), textLen});
-        if (base64Buff.size() > static_cast<std::size_t>(std::max(0, lsb.Length))) {
-            Utility::LogErrorFormat("Error! base64Buff.Length = {0}, lsb.Length = {1}", base64Buff.size(),
-                                    lsb.Length);
-        }
+        std::vector<std::uint8_t> base64Buff;
+        DecodeBase64({lsb.buffer.data(), textLen}, base64Buff);
+        CheckDecodedLength(base64Buff.size(), lsb.Length);
         int offset = 0;
         lsb.Copy(base64Buff, offset, static_cast<int>(base64Buff.size()));
     }
     const auto* keyBytes = reinterpret_cast<const std::uint8_t*>(key.data());
     lsb.Length = Zor::XXTEA_De(lsb.buffer, {keyBytes, key.size()}, 0, lsb.Length);
     return lsb;
+}
+
+std::optional<std::span<const std::uint8_t>>
+ConnectionManager::XXTEA_De(std::span<const std::uint8_t> bytes, std::string_view key, bool isBase64Decode) {
+    if (isBase64Decode) {
+        DecodeBase64(bytes, _decipherBuffer);
+        CheckDecodedLength(_decipherBuffer.size(), static_cast<int>(bytes.size()));
+    } else {
+        _decipherBuffer.assign(bytes.begin(), bytes.end());
+    }
+    const auto* keyBytes = reinterpret_cast<const std::uint8_t*>(key.data());
+    const int plain =
+        Zor::XXTEA_De(_decipherBuffer, {keyBytes, key.size()}, 0, static_cast<int>(_decipherBuffer.size()));
+    if (plain < 0) {
+        return std::nullopt;
+    }
+    return std::span<const std::uint8_t>(_decipherBuffer.data(), static_cast<std::size_t>(plain));
 }
 
 void ConnectionManager::SendMessage(int connectionId, std::uint16_t cmd, const LuaByteBuffer& dataBuff) {
@@ -152,13 +172,8 @@ void ConnectionManager::Update() {
     }
     for (const std::shared_ptr<Connection>& connection : _connectionList) {
         connection->Update();
-        while (connection->HasMessage()) {
-            Connection::MessagePtr msg = connection->PopMessage();
-            if (!msg) {
-                break;
-            }
+        while (const NetworkMessage* msg = connection->NextMessage()) {
             Dispatch(connection->GetId(), *msg);
-            connection->RecycleMessage(std::move(msg));
         }
     }
 }

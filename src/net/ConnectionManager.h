@@ -15,6 +15,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     // UTF-8 bytes of `key`. Length becomes the plain length, or -1 when the cipher text was
     // refused. Text that is not Base64 throws std::invalid_argument.
     LuaByteBuffer& XXTEA_De(LuaByteBuffer& lsb, std::string_view key, bool isBase64Decode = false);
+    // The same for bytes the scripts hold (a Lua string, which cannot change): they are copied
+    // once, into the manager's decipher buffer (or Base64-decoded into it), and deciphered there.
+    // The plain bytes, valid until the next call; none when the cipher text was refused.
+    std::optional<std::span<const std::uint8_t>> XXTEA_De(std::span<const std::uint8_t> bytes,
+                                                          std::string_view key, bool isBase64Decode);
 
     // Once per frame: pumps the WebSocket context, then drains every connection of a snapshot
     // of the map. An exception from a callback leaves the frame step; the records not yet
@@ -74,6 +80,7 @@ private:
     NetworkMessage _sendMsg;
     ByteBuffer byteBuffToEncrypt;
     std::optional<std::vector<std::uint8_t>> commonKey;
+    std::vector<std::uint8_t> _decipherBuffer;
 };
 
 } // namespace Zor

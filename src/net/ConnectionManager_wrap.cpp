@@ -16,6 +16,51 @@
 namespace Zor {
 namespace {
 
+// The bytes of a script's string as they stand on the stack (the decipher copies them once).
+struct ScriptBytes {
+    std::span<const std::uint8_t> bytes;
+};
+// The plain bytes, exactly the deciphered length; nil when the cipher text was refused.
+struct PlainBytes {
+    std::optional<std::span<const std::uint8_t>> bytes;
+};
+
+} // namespace
+} // namespace Zor
+
+namespace script {
+
+// Read as a byte buffer is (a string, nil for none), without copying.
+template <> struct Stack<Zor::ScriptBytes> {
+    static Zor::ScriptBytes Read(lua_State* L, int idx) {
+        if (lua_isnoneornil(L, idx)) {
+            return {};
+        }
+        if (lua_type(L, idx) != LUA_TSTRING) {
+            ThrowArgError(L, idx, "string");
+        }
+        std::size_t len = 0;
+        const auto* s = reinterpret_cast<const std::uint8_t*>(lua_tolstring(L, idx, &len));
+        return {{s, len}};
+    }
+    static bool Test(lua_State* L, int idx) { return Stack<std::vector<std::uint8_t>>::Test(L, idx); }
+};
+
+template <> struct Stack<Zor::PlainBytes> {
+    static void Push(lua_State* L, const Zor::PlainBytes& v) {
+        if (v.bytes) {
+            lua_pushlstring(L, reinterpret_cast<const char*>(v.bytes->data()), v.bytes->size());
+        } else {
+            lua_pushnil(L);
+        }
+    }
+};
+
+} // namespace script
+
+namespace Zor {
+namespace {
+
 using CM = ConnectionManager;
 
 // A connection is opaque to the scripts (they have no class for it): the same value while the
@@ -70,20 +115,11 @@ void SendByNameValueOptions(CM& self, const std::string& methodName, const scrip
     self.gameObject()->SendMessage(methodName, ToMessageValue(value), options == 0);
 }
 
-// The plain bytes, exactly the deciphered length; nil when the cipher text was refused.
-std::optional<std::string> Decipher(CM& self, LuaByteBuffer lsb, std::string_view key, bool isBase64Decode) {
-    self.XXTEA_De(lsb, key, isBase64Decode);
-    if (lsb.Length < 0) {
-        return std::nullopt;
-    }
-    return std::string(lsb.buffer.begin(), lsb.buffer.begin() + lsb.Length);
+PlainBytes XXTEA_De(CM& self, ScriptBytes lsb, std::string_view key) {
+    return {self.XXTEA_De(lsb.bytes, key, false)};
 }
-std::optional<std::string> XXTEA_De(CM& self, LuaByteBuffer lsb, std::string_view key) {
-    return Decipher(self, std::move(lsb), key, false);
-}
-std::optional<std::string> XXTEA_DeBase64(CM& self, LuaByteBuffer lsb, std::string_view key,
-                                          bool isBase64Decode) {
-    return Decipher(self, std::move(lsb), key, isBase64Decode);
+PlainBytes XXTEA_DeBase64(CM& self, ScriptBytes lsb, std::string_view key, bool isBase64Decode) {
+    return {self.XXTEA_De(lsb.bytes, key, isBase64Decode)};
 }
 
 } // namespace

@@ -3,24 +3,38 @@
 #include "core/config/AppConfigKey.h"
 #include "core/util/Utility.h"
 #include "engine/core/Log.h"
+#include "net/Connection.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+
+#include <charconv>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 namespace Zor {
 
-namespace ssl = boost::asio::ssl;
+namespace asio = boost::asio;
 
-NetService::NetService(int workerThreads)
-    : workersGuard_(boost::asio::make_work_guard(workers_)), mainGuard_(boost::asio::make_work_guard(main_)) {
+struct NetService::Contexts {
+    asio::io_context workers;
+    asio::io_context main;
+    asio::executor_work_guard<asio::io_context::executor_type> workersGuard = asio::make_work_guard(workers);
+    asio::executor_work_guard<asio::io_context::executor_type> mainGuard = asio::make_work_guard(main);
+    std::vector<std::thread> threads;
+};
+
+NetService::NetService(int workerThreads) : contexts_(std::make_unique<Contexts>()) {
     for (int i = 0; i < std::max(1, workerThreads); ++i) {
-        threads_.emplace_back([this] { workers_.run(); });
+        contexts_->threads.emplace_back([c = contexts_.get()] { c->workers.run(); });
     }
 }
 
 NetService::~NetService() {
-    workersGuard_.reset();
-    workers_.stop();
-    for (std::thread& t : threads_) {
+    contexts_->workersGuard.reset();
+    contexts_->workers.stop();
+    for (std::thread& t : contexts_->threads) {
         t.join();
     }
 }
@@ -33,6 +47,7 @@ NetService& NetService::Shared() {
             engine::Log::Info("NetService:Trusted Ca File = {0}", caFile);
         }
         made.SetTrustedCaFile(caFile);
+        made.SetSendQueueLimit(ConfiguredSendQueueLimit());
         return made;
     }();
     return service;
@@ -48,35 +63,43 @@ std::string NetService::ConfiguredTrustedCaFile() {
         .string();
 }
 
+std::size_t NetService::ConfiguredSendQueueLimit() {
+    const std::string text = Utility::ReadAppConfig(SendQueueLimitKey, "");
+    std::size_t bytes = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        bytes < static_cast<std::size_t>(Connection::SendBufferSize)) {
+        return DefaultSendQueueLimit;
+    }
+    return bytes;
+}
+
+asio::io_context& NetService::Workers() {
+    return contexts_->workers;
+}
+
+asio::io_context& NetService::MainThread() {
+    return contexts_->main;
+}
+
 void NetService::Pump() {
-    main_.poll();
+    contexts_->main.poll();
 }
 
 void NetService::SetTrustedCaFile(const std::string& caFile) {
     caFile_ = caFile;
-    tls_.reset();
+    trust_.reset();
 }
 
-std::shared_ptr<ssl::context> NetService::TlsContext() {
-    if (tls_) {
-        return tls_;
+std::shared_ptr<engine::TlsTrust> NetService::Trust() {
+    if (!trust_) {
+        trust_ = engine::TlsTrust::Make(caFile_);
+        if (!trust_->LoadError().empty()) {
+            engine::Log::Error("NetService:Load Trust Store Failed!!caFile = {0}, error = {1}", caFile_,
+                               trust_->LoadError());
+        }
     }
-    auto tls = std::make_shared<ssl::context>(ssl::context::tls_client);
-    tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    tls->set_verify_mode(ssl::verify_peer);
-    boost::system::error_code ec;
-    if (caFile_.empty()) {
-        tls->set_default_verify_paths(ec);
-    } else {
-        tls->load_verify_file(caFile_, ec);
-    }
-    if (ec) {
-        engine::Log::Error("NetService:Load Trust Store Failed!!caFile = {0}, error = {1}", caFile_,
-                           ec.message());
-    }
-    tls_ = tls;
-    return tls_;
+    return trust_;
 }
 
 } // namespace Zor

@@ -1,22 +1,51 @@
 #include "net/WebsocketConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/websocket/WebSocketSession.h"
 #include "net/Protocol.h"
 
 namespace Zor {
 
+namespace {
+
+using Stage = engine::WebSocketSession::Stage;
+
+const char* StageText(Stage stage) {
+    switch (stage) {
+    case Stage::Url:
+        return "Invalid Url";
+    case Stage::Resolve:
+        return "Resolve Failed";
+    case Stage::Connect:
+        return "Connect Failed";
+    case Stage::TlsSetup:
+        return "Tls Setup Failed";
+    case Stage::Tls:
+        return "Tls Handshake Failed";
+    case Stage::Handshake:
+        return "WebSocket Handshake Failed";
+    case Stage::Read:
+        return "Receive Failed";
+    case Stage::Write:
+        return "Send Failed";
+    }
+    return "Failed";
+}
+
+} // namespace
+
 std::shared_ptr<WebsocketConnection> WebsocketConnection::Create(NetService& service, int id,
                                                                  std::string addr) {
     std::shared_ptr<WebsocketConnection> self(new WebsocketConnection(id, std::move(addr)));
-    // The client reaches the connection only while it is alive and not closed.
+    // The session reaches the connection only while it is alive and not closed.
     std::weak_ptr<WebsocketConnection> weak = self;
-    WebsocketClient::Events events;
+    engine::WebSocketSession::Events events;
     events.onOpen = [weak] {
         if (auto c = weak.lock()) {
             c->OnOpen();
         }
     };
-    events.onMessage = [weak](const std::vector<std::uint8_t>& data) {
+    events.onMessage = [weak](std::span<const std::uint8_t> data, bool) {
         auto c = weak.lock();
         return !c || c->OnMessage(data);
     };
@@ -25,14 +54,17 @@ std::shared_ptr<WebsocketConnection> WebsocketConnection::Create(NetService& ser
             c->OnClose(code, reason);
         }
     };
-    events.onError = [weak](const std::string& message, const std::string& exception) {
+    events.onError = [weak](Stage stage, const std::string& error) {
         if (auto c = weak.lock()) {
-            c->OnError(message, exception);
+            c->OnError(StageText(stage), error);
         }
     };
-    self->_webSocket = WebsocketClient::Create(service.MainThread(), service.TlsContext(), self->_webAddr,
-                                               std::move(events));
-    self->_webSocket->ConnectAsync();
+    engine::WebSocketSession::Options options;
+    options.trust = service.Trust();
+    options.requireTls = true;
+    self->_webSocket = engine::WebSocketSession::Create(service.MainThread(), self->_webAddr,
+                                                        std::move(options), std::move(events));
+    self->_webSocket->Connect();
     engine::Log::Info("WebsocketConnection:ConnectAsync " + self->_webAddr);
     return self;
 }
@@ -42,7 +74,7 @@ void WebsocketConnection::OnOpen() {
     OnConnect();
 }
 
-bool WebsocketConnection::OnMessage(const std::vector<std::uint8_t>& data) {
+bool WebsocketConnection::OnMessage(std::span<const std::uint8_t> data) {
     const std::size_t recvLen = data.size();
     if (recvLen < 4) {
         engine::Log::Error("WebsocketConnection:Message Len Is To Small!! recvLen = {0}", recvLen);
@@ -63,15 +95,12 @@ bool WebsocketConnection::OnMessage(const std::vector<std::uint8_t>& data) {
         _readPaused = true;
         return false;
     }
-    MessagePtr msg = AllocMessage();
-    int offset = 0;
-    msg->Decode(data, offset);
-    OnReceiveMessage(std::move(msg));
+    OnReceivePackets(data, 1);
     return true;
 }
 
 void WebsocketConnection::OnInboundDrained() {
-    if (_readPaused && _webSocket) {
+    if (_readPaused && _webSocket && HalfDrained()) {
         _readPaused = false;
         _webSocket->Resume();
     }
@@ -88,6 +117,7 @@ void WebsocketConnection::OnError(const std::string& message, const std::string&
 
 void WebsocketConnection::SendData(SendBuffer bytes, int offset, int len) {
     if (!_webSocket) {
+        ReturnSendBuffer(std::move(bytes));
         return;
     }
     if (offset < 0 || len < 0 ||
@@ -96,15 +126,16 @@ void WebsocketConnection::SendData(SendBuffer bytes, int offset, int len) {
             "WebsocketConnection:SendData Out Of Range!! _id = {0}, offset = {1}, len = {2}, buffLen = {3}",
             GetId(), offset, len, bytes.size());
     } else {
-        _webSocket->Send(std::vector<std::uint8_t>(bytes.begin() + offset, bytes.begin() + offset + len));
+        _webSocket->Send(std::vector<std::uint8_t>(bytes.begin() + offset, bytes.begin() + offset + len),
+                         true);
     }
-    RecycleSendBuffer(std::move(bytes));
+    ReturnSendBuffer(std::move(bytes));
 }
 
 void WebsocketConnection::Close() {
     _closed.store(true, std::memory_order_release);
     if (_webSocket) {
-        _webSocket->CloseAsync();
+        _webSocket->Close(engine::WebSocketSession::NormalClosure, "");
         _webSocket.reset();
     }
 }

@@ -1,15 +1,19 @@
 #pragma once
 // A connection over a secure WebSocket: one packet per binary message.
 //
-// Everything runs on the main thread: the client's events arrive from NetService::Pump(), and
+// Everything runs on the main thread: the session's events arrive from NetService::Pump(), and
 // both sides of the rings are the main thread. A message must hold exactly one whole packet
 // (its length field equal to its size, and at least the 15-byte header); anything else is
 // logged and dropped, and the connection stays open.
 #include "net/Connection.h"
 #include "net/NetService.h"
-#include "net/WebsocketClient.h"
 
+#include <span>
 #include <string>
+
+namespace engine {
+class WebSocketSession;
+}
 
 namespace Zor {
 
@@ -26,13 +30,13 @@ private:
     WebsocketConnection(int id, std::string addr) : Connection(id), _webAddr(std::move(addr)) {}
 
     void OnOpen();
-    bool OnMessage(const std::vector<std::uint8_t>& data);
+    bool OnMessage(std::span<const std::uint8_t> data);
     void OnClose(std::uint16_t code, const std::string& reason);
     void OnError(const std::string& message, const std::string& exception);
     void OnInboundDrained() override;
 
     const std::string _webAddr;
-    std::shared_ptr<WebsocketClient> _webSocket; // empty once closed
+    std::shared_ptr<engine::WebSocketSession> _webSocket; // empty once closed
     bool _readPaused = false;
 };
 

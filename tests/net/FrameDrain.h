@@ -1,6 +1,6 @@
 #pragma once
 // What the connection manager does once per frame, for tests: pump the main-thread context,
-// then take every inbound record and give it back. Waits are bounded.
+// then take every inbound record. Waits are bounded.
 #include "net/Connection.h"
 #include "net/NetService.h"
 
@@ -27,12 +27,10 @@ public:
 
     void Step() {
         service_.Pump();
-        while (connection_.HasMessage()) {
-            Connection::MessagePtr msg = connection_.PopMessage();
+        while (const NetworkMessage* msg = connection_.NextMessage()) {
             const auto& b = msg->dataBuff;
             events.push_back({msg->cmd, msg->flag, msg->uin, msg->roleId,
                               Bytes(b.buffer.begin(), b.buffer.begin() + b.Length)});
-            connection_.RecycleMessage(std::move(msg));
         }
     }
 

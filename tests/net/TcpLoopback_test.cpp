@@ -151,30 +151,89 @@ TEST_F(TcpLoopbackTest, RefusedLengthIsLogged) {
     EXPECT_TRUE(log.Contains(LogType::Error, "TcpConnection:Message Len Is Invalid!! _id = 7, msgLen = 3"));
 }
 
-TEST_F(TcpLoopbackTest, FloodPastTheRingWaitsForTheMainThreadAndLosesNothing) {
+TEST_F(TcpLoopbackTest, FloodPastTheInboundLimitWaitsForTheMainThreadAndLosesNothing) {
     auto c = ConnectClient();
-    constexpr int Count = 1500;
+    constexpr int Count = 3000; // about three times Connection::InboundByteLimit
     Bytes flood;
     for (int i = 0; i < Count; ++i) {
-        const Bytes p = MakePacket(static_cast<std::uint16_t>(1000 + i), {static_cast<std::uint8_t>(i)});
+        const Bytes p =
+            MakePacket(static_cast<std::uint16_t>(1000 + i), Pattern(4096, static_cast<std::uint8_t>(i)));
         flood.insert(flood.end(), p.begin(), p.end());
     }
-    ASSERT_TRUE(peer.Send(flood));
-    peer.CloseOrderly();
+    std::thread server([&] {
+        EXPECT_TRUE(peer.Send(flood));
+        peer.CloseOrderly();
+    });
 
-    // Without a frame the ring fills up to its 1,023 slots and the reads stop there.
+    // Without a frame the reads stop once the limit is waiting: at most one batch past it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (c->PendingMessages() < Connection::RingSlots - 1 && std::chrono::steady_clock::now() < deadline) {
+    while (c->PendingBytes() < Connection::InboundByteLimit && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(c->PendingMessages(), Connection::RingSlots - 1);
+    ASSERT_GE(c->PendingBytes(), Connection::InboundByteLimit);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(c->PendingBytes(), Connection::InboundByteLimit + Connection::BatchBytes);
 
-    ASSERT_TRUE(drain->Until([&] { return drain->Has(Disconnected); }));
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Disconnected); }, std::chrono::seconds(30)));
+    server.join();
     ASSERT_EQ(drain->events.size(), std::size_t{Count + 2});
     for (int i = 0; i < Count; ++i) {
         ASSERT_EQ(drain->events[1 + i].cmd, 1000 + i) << "in order, none lost";
+        ASSERT_EQ(drain->events[1 + i].body, Pattern(4096, static_cast<std::uint8_t>(i)));
     }
     EXPECT_EQ(drain->events.back().cmd, Disconnected);
+}
+
+// A server that reads nothing: the packets pile up in the client's send queue until the bound,
+// which ends the connection with its one disconnect; the queue never holds more than the bound.
+TEST_F(TcpLoopbackTest, AServerThatReadsNothingEndsTheConnectionAtTheSendQueueBound) {
+    constexpr std::size_t Limit = 1 << 20;
+    service.SetSendQueueLimit(Limit);
+    peer.ShrinkReceiveBuffer();
+    auto c = TcpConnection::Create(service, 8, "127.0.0.1", peer.Port());
+    ASSERT_TRUE(peer.AcceptWithoutReading());
+    drain = std::make_unique<FrameDrain>(service, *c);
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Connected); }));
+
+    const Bytes packet = MakePacket(60, Pattern(64 * 1024 - 15, 1));
+    std::size_t mostQueued = 0;
+    for (int sends = 0; sends < 2000 && !drain->Has(Disconnected); ++sends) {
+        SendBytes(*c, packet);
+        mostQueued = std::max(mostQueued, c->QueuedSendBytes());
+        drain->Step();
+    }
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Disconnected); }));
+    for (int i = 0; i < 20; ++i) {
+        drain->Step();
+    }
+    EXPECT_EQ(drain->Count(Disconnected), 1u);
+    EXPECT_LE(mostQueued, Limit);
+    EXPECT_GT(mostQueued, Limit - packet.size()) << "the queue filled up to the bound";
+    EXPECT_TRUE(c->IsClosed());
+    EXPECT_TRUE(log.Contains(LogType::Error, "TcpConnection:Send Queue Is Full!! _id = 8"));
+}
+
+// The same server with room in the queue: a write that makes no progress for the time-out ends
+// the connection.
+TEST_F(TcpLoopbackTest, AWriteThatMakesNoProgressForTheTimeOutEndsTheConnection) {
+    service.SetSendQueueLimit(std::size_t{256} << 20);
+    service.SetSendTimeout(std::chrono::milliseconds(300));
+    peer.ShrinkReceiveBuffer();
+    auto c = TcpConnection::Create(service, 9, "127.0.0.1", peer.Port());
+    ASSERT_TRUE(peer.AcceptWithoutReading());
+    drain = std::make_unique<FrameDrain>(service, *c);
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Connected); }));
+
+    const Bytes packet = MakePacket(61, Pattern(64 * 1024 - 15, 2));
+    for (int sends = 0; sends < 400 && !drain->Has(Disconnected); ++sends) {
+        SendBytes(*c, packet); // 25 MiB: more than the kernel's buffers take
+    }
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Disconnected); }));
+    for (int i = 0; i < 20; ++i) {
+        drain->Step();
+    }
+    EXPECT_EQ(drain->Count(Disconnected), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "TcpConnection:Send Time Out!! _id = 9"));
 }
 
 TEST_F(TcpLoopbackTest, CloseRaisesNoEventAndLaterSendsDoNothing) {
@@ -229,7 +288,7 @@ TEST_F(TcpLoopbackTest, AddressesThatAreNotNumericIPv4FailAtConstruction) {
     for (const char* addr : {"localhost", "::1", "127.0.0", "127.0.0.1 ", ""}) {
         auto c = TcpConnection::Create(service, 4, addr, peer.Port());
         ASSERT_TRUE(c->HasMessage()) << addr;
-        EXPECT_EQ(c->PopMessage()->cmd, Disconnected) << addr;
+        EXPECT_EQ(c->NextMessage()->cmd, Disconnected) << addr;
         EXPECT_FALSE(c->HasMessage()) << addr;
     }
 }

@@ -136,6 +136,39 @@ TEST_P(WebsocketCloseTest, ServerCloseIsLoggedAndRaisesOneDisconnect) {
 INSTANTIATE_TEST_SUITE_P(Codes, WebsocketCloseTest,
                          ::testing::Values(CloseCase{1000, "bye"}, CloseCase{4001, "kick"}));
 
+// A server's close frame is the close, whatever the server does next: it keeps the connection
+// open and never answers, or it drops TCP without a TLS shutdown.
+struct CloseFrameCase {
+    const char* name;
+    std::uint16_t code;
+    const char* reason;
+    bool drop;
+};
+void PrintTo(const CloseFrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WebsocketCloseFrameTest : public WebsocketLoopbackTest,
+                                public ::testing::WithParamInterface<CloseFrameCase> {};
+
+TEST_P(WebsocketCloseFrameTest, TheCloseFrameAloneRaisesOneDisconnectWithItsCodeAndReason) {
+    WssPeer server(Trusted());
+    auto c = ConnectClient(server);
+    server.SendCloseFrameOnly(GetParam().code, GetParam().reason, GetParam().drop);
+    ASSERT_TRUE(drain->Until([&] { return drain->Has(Disconnected); }));
+    Settle();
+    EXPECT_EQ(drain->Count(Disconnected), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Log, Format("WebsocketConnection:OnClose:reason = {0}, code = {1}",
+                                                  GetParam().reason, GetParam().code)));
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_TRUE(c->IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, WebsocketCloseFrameTest,
+                         ::testing::Values(CloseFrameCase{"keepsTheConnection", 4001, "kick", false},
+                                           CloseFrameCase{"dropsWithoutTlsShutdown", 4002, "gone", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WebsocketLoopbackTest, AbruptDropRaisesOneDisconnect) {
     WssPeer server(Trusted());
     auto c = ConnectClient(server);

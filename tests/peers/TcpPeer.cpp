@@ -62,7 +62,7 @@ int TcpPeer::RefusedPort() {
     return port;
 }
 
-bool TcpPeer::Accept(std::chrono::milliseconds timeout) {
+bool TcpPeer::AcceptClient(std::chrono::milliseconds timeout) {
     pollfd p{listener_, POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(timeout.count())) != 1) {
         return false;
@@ -73,8 +73,25 @@ bool TcpPeer::Accept(std::chrono::milliseconds timeout) {
     }
     const int one = 1;
     ::setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return true;
+}
+
+bool TcpPeer::Accept(std::chrono::milliseconds timeout) {
+    if (!AcceptClient(timeout)) {
+        return false;
+    }
     reader_ = std::thread([this] { ReadLoop(); });
     return true;
+}
+
+bool TcpPeer::AcceptWithoutReading(std::chrono::milliseconds timeout) {
+    return AcceptClient(timeout);
+}
+
+void TcpPeer::ShrinkReceiveBuffer() {
+    // On the listener: a connection inherits it when it is made.
+    const int small = 4096;
+    ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
 }
 
 void TcpPeer::ReadLoop() {

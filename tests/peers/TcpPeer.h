@@ -27,6 +27,12 @@ public:
     int Port() const { return port_; }
     // Waits for the client to connect and starts recording.
     bool Accept(std::chrono::milliseconds timeout = 5s);
+    // Waits for the client to connect and never reads from it: a server that takes nothing, so
+    // that the client's sends pile up.
+    bool AcceptWithoutReading(std::chrono::milliseconds timeout = 5s);
+    // A small receive buffer for connections made afterwards (the kernel then holds little of
+    // what a server that reads nothing is sent).
+    void ShrinkReceiveBuffer();
 
     // Writes all bytes (bounded by a time-out); false when the client is gone.
     bool Send(const Bytes& bytes);
@@ -47,6 +53,7 @@ public:
     static int RefusedPort();
 
 private:
+    bool AcceptClient(std::chrono::milliseconds timeout);
     void ReadLoop();
 
     int listener_ = -1;

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -168,6 +169,28 @@ void WssPeer::CloseWith(std::uint16_t code, const std::string& reason) {
             s->ws->async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
                                [s](const error_code&) {});
         }
+    });
+}
+
+void WssPeer::SendCloseFrameOnly(std::uint16_t code, const std::string& reason, bool drop) {
+    asio::post(state_->io, [s = state_.get(), code, reason, drop] {
+        if (!s->ws) {
+            return;
+        }
+        // The pending read ends, so the stream never reads (nor answers) the client's close.
+        beast::get_lowest_layer(*s->ws).cancel();
+        // A server's frame is not masked: FIN and opcode 8, the length, the code, the reason.
+        std::string payload = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        payload += reason;
+        auto frame =
+            std::make_shared<std::string>(std::string{'\x88', static_cast<char>(payload.size())} + payload);
+        asio::async_write(s->ws->next_layer(), asio::buffer(*frame),
+                          [s, frame, drop](const error_code&, std::size_t) {
+                              if (drop) {
+                                  error_code ec;
+                                  beast::get_lowest_layer(*s->ws).socket().close(ec);
+                              }
+                          });
     });
 }
 

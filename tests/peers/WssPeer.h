@@ -37,6 +37,10 @@ public:
     void SendBinary(const Bytes& data);
     void SendText(const std::string& text);
     void CloseWith(std::uint16_t code, const std::string& reason);
+    // A close frame and then nothing: the peer stops reading, never answers the client's close
+    // and keeps the TCP connection (and TLS) open; with `drop`, the TCP connection is closed
+    // right after the frame, without a TLS shutdown.
+    void SendCloseFrameOnly(std::uint16_t code, const std::string& reason, bool drop);
     void Drop();
 
     std::vector<WssMessage> WaitMessages(std::size_t count, std::chrono::milliseconds timeout = 5s);

@@ -1,20 +1,16 @@
 #pragma once
-// One WebSocket connection of the relay client on its own I/O thread (plain or TLS). Every
-// operation runs on that thread; Send and Close may be called from any thread.
+// One WebSocket connection of the relay client (plain or TLS) on an I/O thread of its own, which
+// runs the session and raises every event. Send and Close may be called from any thread.
+#include "engine/websocket/WebSocketUrl.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace VemoRemoteDebug {
 
-struct RelayAddress {
-    bool secure = false;
-    std::string host;
-    std::string port;
-    std::string target;
-    // "ws://host[:port][/path]" or "wss://..."; false when it does not parse.
-    static bool Parse(const std::string& url, RelayAddress& out);
-};
+// "ws://host[:port][/path]" or "wss://...".
+using RelayAddress = engine::WebSocketUrl;
 
 struct RelayEvents {
     std::function<std::string()> opened; // returns a first frame to send, or empty
@@ -24,12 +20,22 @@ struct RelayEvents {
 
 class RelaySession {
 public:
-    virtual ~RelaySession() = default;
-    static std::unique_ptr<RelaySession> Open(const RelayAddress& address, RelayEvents events);
+    // `url` parses as a RelayAddress. A wss relay is checked against the system's trusted
+    // certificates and the host name.
+    static std::unique_ptr<RelaySession> Open(const std::string& url, RelayEvents events);
+    ~RelaySession();
+    RelaySession(const RelaySession&) = delete;
+    RelaySession& operator=(const RelaySession&) = delete;
 
-    virtual void Send(std::string text) = 0;
+    // A text frame; dropped unless the session is open.
+    void Send(std::string text);
     // Sends what is queued, closes with 1000 "Bye!" and ends the thread (bounded wait).
-    virtual void Close() = 0;
+    void Close();
+
+private:
+    struct State;
+    explicit RelaySession(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 } // namespace VemoRemoteDebug

@@ -28,7 +28,7 @@ bool VemoRemoteDebugPeer::Connect(const std::string& addr) {
     events.closed = [this] {
         Closed();
     };
-    auto session = VemoRemoteDebug::RelaySession::Open(address, std::move(events));
+    auto session = VemoRemoteDebug::RelaySession::Open(addr, std::move(events));
     std::lock_guard lock(mutex_);
     ws = std::move(session);
     return true;
