@@ -1,5 +1,6 @@
 // Utility: zip a folder, unzip into a folder (libzip).
 #include "core/io/FileStream.h"
+#include "core/util/PathInsideFolder.h"
 #include "core/util/Utility.h"
 
 #include <zip.h>
@@ -41,24 +42,6 @@ Archive OpenArchive(const std::string& path, int flags, std::string_view where) 
         Fail(where, path, why);
     }
     return Archive(z);
-}
-
-// The entry's target under `root`, or empty when the name is rooted or climbs out of it.
-fs::path SafeTarget(const fs::path& root, std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (name.empty() || name.front() == '/' || (name.size() >= 2 && name[1] == ':'))
-        return {};
-    fs::path relative = fs::path(name).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
-        return {};
-    fs::path target = (root / relative).lexically_normal();
-    // A folder inside the destination may be a link to elsewhere: compare real locations.
-    fs::path realRoot = fs::weakly_canonical(root);
-    fs::path realParent = fs::weakly_canonical(target.parent_path());
-    auto rel = realParent.lexically_relative(realRoot);
-    if (rel.empty() || *rel.begin() == "..")
-        return {};
-    return target;
 }
 
 std::uint64_t LE(const std::uint8_t* p, int bytes) {
@@ -193,7 +176,7 @@ void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& de
         std::string name = rawName;
         if (name.ends_with('/') || name.ends_with('\\'))
             continue;
-        fs::path target = SafeTarget(root, name);
+        fs::path target = PathInsideFolder(root, name);
         if (target.empty()) {
             engine::Log::Warning("Utility:UnzipToFolder Skip Entry Outside The Folder!!name = {0}", name);
             continue;
