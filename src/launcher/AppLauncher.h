@@ -31,6 +31,9 @@ class ResourceFileInfo;
 class ResourceFileList;
 class SimpleConfig;
 
+// Routines here take their arguments by value and are called with named values or prvalues of
+// the parameter's own type: GCC 12 may destroy a temporary that a co_await expression converts
+// into a parameter twice.
 class AppLauncher : public engine::Behaviour {
     ZOR_OBJECT(AppLauncher, engine::Behaviour, "Zor.AppLauncher")
 public:

@@ -152,8 +152,8 @@ engine::Routine AppLauncher::CoUpdateResources() {
                             remoteVersionConfig.GetString(AppConfigKey::UsePasswardLogin, ""));
     }
     for (const std::string* name : {&app.SvrListName, &app.NoticeInfoName}) {
-        co_await CoDownloadSingleFile(Join(versionBaseUrl, *name),
-                                      DownloadPath(Join(app.LuaConfigsFolderName, *name)));
+        const std::string savePath = DownloadPath(Join(app.LuaConfigsFolderName, *name));
+        co_await CoDownloadSingleFile(Join(versionBaseUrl, *name), savePath);
     }
     Report(ReportType::EndUpdate);
 }
@@ -183,9 +183,10 @@ engine::Routine AppLauncher::CoCheckClientVersion(const SimpleConfig& remoteVers
         co_return;
     Report(ReportType::CheckClientVersion);
     AppMsgBoxOption answer = AppMsgBoxOption::OK;
+    std::optional<std::string> cancelText = GetLangString(LauncherText::CONTINUE);
     co_await CoAsk(GetLangString(LauncherText::UPDATE_TITLE),
                    GetLangString(LauncherText::GAME_VERSION_TOO_LOW), GetLangString(LauncherText::DOWNLOAD),
-                   GetLangString(LauncherText::CONTINUE), &answer);
+                   std::move(cancelText), &answer);
     if (answer == AppMsgBoxOption::Cancel) {
         co_await engine::WaitForSeconds{0.5f};
         co_return;
@@ -235,8 +236,9 @@ engine::Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig& appC
             if (target.empty()) {
                 engine::Log::Error("AppLauncher:Patch File Refused!!file = {0}", entry.fileName);
             } else {
+                std::optional<ExpectedFile> expected = ExpectedFile{entry.crc32, entry.size};
                 co_await CoDownloadSingleFile(Join(Join(patchBase, entry.version), entry.fileName), target,
-                                              &fetched, ExpectedFile{entry.crc32, entry.size});
+                                              &fetched, std::move(expected));
             }
             if (!fetched) {
                 failedName = entry.fileName;

@@ -74,9 +74,11 @@ TEST_P(ExtractWays, ACompleteExtractionRecordsTheEngineVersionAndReportsItsEnd) 
     if (GetParam().fetch) {
         EXPECT_EQ(Gets(), (std::vector<std::string>{"/pkg/config.ini", "/pkg/filelist.txt", "/pkg/lua.pak.7z",
                                                     "/pkg/data/readme.txt", "/pkg/proto/game.pb"}));
-        for (const std::string& target : server.Targets())
-            if (!target.starts_with("/report"))
+        for (const std::string& target : server.Targets()) {
+            if (!target.starts_with("/report")) {
                 EXPECT_NE(target.find("?random="), std::string::npos) << target;
+            }
+        }
     } else {
         EXPECT_TRUE(Gets().empty());
     }
