@@ -309,9 +309,9 @@ engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfi
         bool failed = false;
         co_await CoUnzipPatch(archivePath, &failed);
         std::error_code ec;
-        fs::remove(archivePath, ec);
         if (failed) {
             // A patch applied in part is not that version: the next start applies it again.
+            fs::remove(archivePath, ec);
             engine::Log::Error("AppLauncher:Unzip Patch Failed!!patch = {0}, Version stays {1}", archiveName,
                                appConfig.GetString(AppConfigKey::Version, ""));
             co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_PATCH_FAILED));
@@ -319,6 +319,7 @@ engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfi
         }
         Utility::ReloadAppConfig(); // a patched config.ini is kept
         appConfig.SetString(AppConfigKey::Version, end);
+        fs::remove(archivePath, ec);
     }
 }
 

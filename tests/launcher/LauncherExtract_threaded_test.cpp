@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(CopyAndFetch, ExtractWays,
                                            Way{"Fetch", true, ""}, Way{"FetchWithConfuseKey", true, "k3y"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExtractTest, TheSharedConfigurationLoadedBeforehandSeesTheExtractedOne) {
+    Installation in = Install("k3y");
+    EXPECT_EQ(Zor::Utility::ReadAppConfig("ConfuseKey", ""), ""); // loaded while there is no config.ini
+    Extract();
+    EXPECT_EQ(FilesUnder(Persistent())["lua.pak"], in.luaPak) << "unscrambled with the extracted key";
+    EXPECT_EQ(Zor::Utility::ReadAppConfig("EngineVersion", ""), "1.1.0");
+}
+
 TEST_F(ExtractTest, AnLzmaFileOfUnknownSizeDecodesToo) {
     Installation in = Install("", false);
     Extract();

@@ -161,6 +161,8 @@ TEST_F(UpdateTest, AChainOfThreeArchivesStoresTheVersionAfterEachAndNeverFetches
     files.merge(DownloadFolderAfterUpdate());
     EXPECT_EQ(FilesUnder(Persistent()), files) << "no archive is left in the download folder";
     EXPECT_EQ(Reports(), (std::vector<int>{105, 106}));
+    EXPECT_EQ(Zor::Utility::ReadAppConfig("PatchBaseUrl", ""), Url("/cdn/unkown/patch"))
+        << "the host reads it";
     EXPECT_TRUE(panel->Showed("DOWNLOADING_PATCH"));
     EXPECT_TRUE(panel->Showed("EXTRACTING_PATCH"));
 
@@ -171,6 +173,19 @@ TEST_F(UpdateTest, AChainOfThreeArchivesStoresTheVersionAfterEachAndNeverFetches
     EXPECT_TRUE(
         capture.Contains(engine::LogType::Log, "No Need Update !!CurVer = 1.0.3, RemoteVersion = 1.0.3"));
     EXPECT_EQ(Count("/ver/1/patchlist.txt"), 1);
+}
+
+TEST_F(UpdateTest, AConfigIniThatAPatchBringsIsKeptWithTheVersionStoredIntoIt) {
+    Installed(LocalConfig());
+    Version({{"Version", "1.0.1"}});
+    WriteZip(Www(ArchivePath("1.0.0", "1.0.1")),
+             {{"config.ini", LocalConfig() + "PatchedSetting = on\n", {}}});
+    zips["1.0.0-1.0.1"] = ReadFile(Www(ArchivePath("1.0.0", "1.0.1")));
+    PatchListText(Line("1.0.0", "1.0.1"));
+    Update();
+    EXPECT_FALSE(Quit()) << QuitText();
+    EXPECT_EQ(ConfigValue("PatchedSetting"), "on");
+    EXPECT_EQ(ConfigValue("Version"), "1.0.1");
 }
 
 TEST_F(UpdateTest, AThrottledArchiveShowsItsProgressOnTheDownloadLine) {

@@ -32,8 +32,9 @@ TEST_F(XorTest, TheKeyPositionRunsOnAcrossChunkBordersAndTwiceGivesTheFileBack) 
     Zor::XorFileWithKey(path, key);
     const std::string once = Read(path);
     ASSERT_EQ(once.size(), original.size());
-    for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{2097151},
-                          std::size_t{2097152}, std::size_t{2097153}, std::size_t{4194304}, original.size() - 1})
+    for (std::size_t k :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{2097151},
+          std::size_t{2097152}, std::size_t{2097153}, std::size_t{4194304}, original.size() - 1})
         EXPECT_EQ(once[k], static_cast<char>(original[k] ^ key[k % 3])) << "byte " << k;
     EXPECT_FALSE(std::filesystem::exists(path + "decode"));
     Zor::XorFileWithKey(path, key);
