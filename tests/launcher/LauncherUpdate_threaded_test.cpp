@@ -717,7 +717,7 @@ TEST_F(UpdateTest, AVersionServerWhoseCertificateIsNotTrustedIsNotBelieved) {
     WriteFile(certs / "cert.pem", made.serverCertPem);
     WriteFile(certs / "key.pem", made.serverKeyPem);
     httplib::SSLServer tls((certs / "cert.pem").c_str(), (certs / "key.pem").c_str());
-    int served = 0;
+    std::atomic<int> served{0};
     tls.Get(R"(/.*)", [&](const httplib::Request&, httplib::Response& res) {
         ++served;
         res.set_content("UseRegengxin = 1\n", "text/plain");
@@ -732,7 +732,7 @@ TEST_F(UpdateTest, AVersionServerWhoseCertificateIsNotTrustedIsNotBelieved) {
     thread.join();
     EXPECT_TRUE(Quit());
     EXPECT_EQ(QuitText(), "NO_VERSION_INFO");
-    EXPECT_EQ(served, 0);
+    EXPECT_EQ(served.load(), 0);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error,
                                  "AppLauncher:Download File Failed!!url = https://127.0.0.1:"));
 }
