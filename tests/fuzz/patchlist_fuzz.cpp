@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (all.empty())
         return 0;
     for (const auto& patch : all) {
-        if (patch.size < 0 || Zor::PatchList::VersionStringToValue(Zor::PatchList::VersionValueToString(
-                                  patch.startVer)) != patch.startVer)
+        if (patch.size < 0 || Zor::PatchList::VersionStringToValue(
+                                  Zor::PatchList::VersionValueToString(patch.startVer)) != patch.startVer)
             std::abort(); // refused lines never reach the list, and versions read back as themselves
     }
     const std::int64_t from = all.front().startVer, to = all.back().endVer;
