@@ -58,13 +58,14 @@ struct Way {
     const char* name;
     bool fetch;
     const char* key;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
 };
 
 class ExtractWays : public ExtractTest, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(ExtractWays, ACompleteExtractionRecordsTheEngineVersionAndReportsItsEnd) {
     if (GetParam().fetch)
-        UseAndroid();
+        UseAndroid(GetParam().platform);
     Installation in = Install(GetParam().key);
     Extract();
     EXPECT_EQ(FilesUnder(Persistent()), in.expected);
@@ -86,7 +87,9 @@ TEST_P(ExtractWays, ACompleteExtractionRecordsTheEngineVersionAndReportsItsEnd) 
 
 INSTANTIATE_TEST_SUITE_P(CopyAndFetch, ExtractWays,
                          ::testing::Values(Way{"Copy", false, ""}, Way{"CopyWithConfuseKey", false, "k3y"},
-                                           Way{"Fetch", true, ""}, Way{"FetchWithConfuseKey", true, "k3y"}),
+                                           Way{"Fetch", true, ""}, Way{"FetchWithConfuseKey", true, "k3y"},
+                                           Way{"FetchInTheBrowserPlayer", true, "k3y",
+                                               engine::RuntimePlatform::WebGLPlayer}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExtractTest, TheSharedConfigurationLoadedBeforehandSeesTheExtractedOne) {

@@ -188,9 +188,10 @@ struct LauncherTest : ::testing::Test {
     }
 
     // ---- platform and folders
-    void UseAndroid() {
+    // A platform that reaches its packaged files by web request only (Android, the browser player).
+    void UseAndroid(engine::RuntimePlatform platform = engine::RuntimePlatform::Android) {
         android = true;
-        engine::Platform::Settings().platform = engine::RuntimePlatform::Android;
+        engine::Platform::Settings().platform = platform;
         engine::Platform::Settings().streamingAssetsPath = server.url("/pkg");
     }
     fs::path Www(const std::string& relative = "") const { return folder.path() / "www" / relative; }
