@@ -1,12 +1,15 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for tests (cpp-httplib), on a port of its own.
 //
-// It serves the files of a folder ("/a/b.txt" -> <root>/a/b.txt) and records every request
-// path in arrival order. Per path, a test can make it answer with a status (404, 500) for the
-// next n requests, drip the body slowly, stall without answering (until the client gives up or
-// the peer stops), hold the answer until the test releases it, or cut the connection in the middle
-// of the body; a test may also watch each request as it arrives. The server stops, and every
-// stalled or held handler returns, when the peer goes out of scope.
+// It serves the files of a folder ("/a/b.txt" -> <root>/a/b.txt, the query ignored), always with
+// the body's length announced, and records every request path (and whole target, query
+// included) in arrival order, and the body of every post. Per path, a test can make it answer
+// with a status (404, 500) for the next n requests, drip the body slowly, stall without
+// answering (until the client gives up or the peer stops), hold the answer until the test
+// releases it, cut the connection in the middle of the body (after n bytes or after half of it),
+// or wait before it sends the headers; a test may also watch each request as it arrives. The
+// server stops, and every stalled, held or waiting handler returns, when the peer goes out of
+// scope.
 #include <httplib.h>
 
 #include <chrono>
@@ -26,7 +29,7 @@ namespace zortest {
 
 class HttpPeer {
 public:
-    enum class Mode { Normal, Status, Drip, Stall, Hold, CutBody };
+    enum class Mode { Normal, Status, Drip, Stall, Hold, CutBody, CutHalf };
 
     explicit HttpPeer(std::filesystem::path root = {}) : root_(std::move(root)) {
         server_.set_keep_alive_max_count(1000);
@@ -35,6 +38,7 @@ public:
         server_.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             std::lock_guard lock(mutex_);
+            posts_.emplace_back(req.path, req.body);
             lastBody_ = req.body;
             lastContentType_ = req.get_header_value("Content-Type");
             res.set_content("posted:" + req.body, "text/plain");
@@ -105,9 +109,20 @@ public:
         std::lock_guard lock(mutex_);
         rules_[path] = Rule{Mode::CutBody, bytes, times, 0};
     }
+    // Announces the full length, sends the first half of the body and closes the connection.
+    void CutHalf(const std::string& path, int times = -1) {
+        std::lock_guard lock(mutex_);
+        rules_[path] = Rule{Mode::CutHalf, 0, times, 0};
+    }
+    // Waits `ms` before answering `path` (whatever else its rule says).
+    void DelayHeaders(const std::string& path, int ms) {
+        std::lock_guard lock(mutex_);
+        delays_[path] = ms;
+    }
     void ClearRule(const std::string& path) {
         std::lock_guard lock(mutex_);
         rules_.erase(path);
+        delays_.erase(path);
     }
 
     std::vector<std::string> Requests() const {
@@ -121,6 +136,22 @@ public:
             n += r == path;
         }
         return n;
+    }
+    // The request targets as sent: path and query ("/a.txt?random=-12").
+    std::vector<std::string> Targets() const {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
+    // The bodies posted to `path`, in arrival order.
+    std::vector<std::string> Bodies(const std::string& path) const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (auto& [p, body] : posts_) {
+            if (p == path) {
+                out.push_back(body);
+            }
+        }
+        return out;
     }
     std::string LastBody() const {
         std::lock_guard lock(mutex_);
@@ -156,6 +187,7 @@ private:
             std::lock_guard lock(mutex_);
             requests_.push_back(req.path);
             watcher = watcher_;
+            targets_.push_back(req.target);
         }
         cv_.notify_all();
         if (watcher) {
@@ -185,14 +217,22 @@ private:
     void Serve(const httplib::Request& req, httplib::Response& res) {
         Record(req);
         Rule rule{Mode::Normal, 0, 0, 0};
+        int delayMs = 0;
         {
             std::lock_guard lock(mutex_);
+            if (auto it = delays_.find(req.path); it != delays_.end()) {
+                delayMs = it->second;
+            }
             if (auto it = rules_.find(req.path); it != rules_.end()) {
                 rule = it->second;
                 if (it->second.times > 0 && --it->second.times == 0) {
                     rules_.erase(it);
                 }
             }
+        }
+        if (delayMs > 0 && !Pause(delayMs)) {
+            res.status = 503;
+            return;
         }
         if (rule.mode == Mode::Status) {
             res.status = rule.value;
@@ -231,7 +271,10 @@ private:
                 });
             return;
         }
-        if (rule.mode == Mode::CutBody) {
+        if (rule.mode == Mode::CutHalf) {
+            rule.value = static_cast<int>(body->size() / 2);
+        }
+        if (rule.mode == Mode::CutBody || rule.mode == Mode::CutHalf) {
             res.set_content_provider(body->size(), "application/octet-stream",
                                      [body, rule](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                          if (offset >= static_cast<std::size_t>(rule.value)) {
@@ -261,7 +304,10 @@ private:
     std::map<std::string, std::string> content_;
     std::map<std::string, Rule> rules_;
     std::function<void(const std::string&)> watcher_;
+    std::map<std::string, int> delays_;
     std::vector<std::string> requests_;
+    std::vector<std::string> targets_;
+    std::vector<std::pair<std::string, std::string>> posts_;
     std::string lastBody_;
     std::string lastContentType_;
 };

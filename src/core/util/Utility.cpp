@@ -58,6 +58,10 @@ std::string Utility::GetAppConfigPath() {
     return CombinePath(GetRuntimePersistentDataPath(), AppConst::Get().AppConfigFileName);
 }
 
+void Utility::ReloadAppConfig() {
+    s_appConfig() = SimpleConfig(GetAppConfigPath());
+}
+
 std::string Utility::ReadAppConfig(std::string_view key, std::string_view defaultValue) {
     return s_appConfig().GetString(key, defaultValue);
 }

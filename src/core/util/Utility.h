@@ -54,6 +54,9 @@ public:
     // ---- shared configuration (config.ini in the persistent data root)
     static SimpleConfig& s_appConfig();
     static std::string GetAppConfigPath();
+    // Reads config.ini again into the shared object (same object, new content), after something
+    // other than the shared object wrote the file.
+    static void ReloadAppConfig();
     static std::string ReadAppConfig(std::string_view key, std::string_view defaultValue);
     // s_appConfig().SetString: false when the setting did not reach config.ini.
     static bool WriteAppConfig(std::string_view key, std::string_view value);

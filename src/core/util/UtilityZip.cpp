@@ -1,6 +1,7 @@
 // Utility: zip a folder, unzip into a folder (libzip).
 #include "core/io/ConfinedFolder.h"
 #include "core/io/FileStream.h"
+#include "core/util/PathInsideFolder.h"
 #include "core/util/Utility.h"
 
 #include <zip.h>
@@ -43,18 +44,6 @@ Archive OpenArchive(const std::string& path, int flags, std::string_view where) 
         Fail(where, path, why);
     }
     return Archive(z);
-}
-
-// The entry's path relative to the destination, or empty when the name is rooted or climbs out
-// of it. Links on the way are the destination folder's to refuse (ConfinedFolder).
-fs::path SafeRelative(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (name.empty() || name.front() == '/' || (name.size() >= 2 && name[1] == ':'))
-        return {};
-    fs::path relative = fs::path(name).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || *relative.begin() == ".")
-        return {};
-    return relative;
 }
 
 std::uint64_t LE(const std::uint8_t* p, int bytes) {
@@ -190,7 +179,7 @@ void Utility::UnzipToFolder(const std::string& srcZipPath, const std::string& de
         std::string name = rawName;
         if (name.ends_with('/') || name.ends_with('\\'))
             continue;
-        fs::path relative = SafeRelative(name);
+        fs::path relative = SafeRelativePath(name); // links on the way: ConfinedFolder refuses them
         if (relative.empty()) {
             engine::Log::Warning("Utility:UnzipToFolder Skip Entry Outside The Folder!!name = {0}", name);
             continue;
