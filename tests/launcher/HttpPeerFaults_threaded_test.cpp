@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string TestBody() {
+std::string ServedBody() {
     std::string body(10000, 'x');
     body.append("end");
     return body;
@@ -19,7 +19,7 @@ struct PeerTest : ::testing::Test {
     enginetest::TestFolder folder;
     zortest::HttpPeer peer{folder.path()};
     httplib::Client client{"127.0.0.1", peer.port()};
-    std::string body = TestBody();
+    std::string body = ServedBody();
 
     void SetUp() override {
         client.set_read_timeout(30, 0);
