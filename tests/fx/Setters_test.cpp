@@ -172,6 +172,8 @@ TEST_F(SettersTest, FieldBindingsReachComponentFieldsByName) {
           Binding("ParticleSystem/startSize", {"InitialModule", "startSize", "scalar"}, K::Float, {up}, 1));
     b.Add(t, renderer, S::Default,
           Binding("Renderer/offset", {"sharedMaterial", "mainTextureOffset"}, K::Vector2, {up, -1}, 1));
+    b.Add(t, renderer, S::Default,
+          Binding("Renderer/color", {"sharedMaterial", "color"}, K::Color, {-1, down, -1, -1}, 1));
     b.Play();
     Frame();
     Frame();
@@ -184,6 +186,8 @@ TEST_F(SettersTest, FieldBindingsReachComponentFieldsByName) {
     EXPECT_EQ(particles->main().startLifetime.scalar, 7.0f) << "the module is written back whole";
     EXPECT_NEAR(material->mainTextureOffset().x, 2.0f, 1e-5f);
     EXPECT_EQ(material->mainTextureOffset().y, 0.0f);
+    EXPECT_NEAR(material->color().g, 0.5f, 1e-5f) << "a material colour through the renderer's reference";
+    EXPECT_EQ(material->color().a, 0.0f);
 }
 
 TEST_F(SettersTest, ParticleModulesFollowTheirCurves) {

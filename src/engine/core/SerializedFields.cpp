@@ -134,7 +134,13 @@ const SerializedFields::Field* FindIn(const std::vector<SerializedFields::Field>
 } // namespace
 
 void SerializedFields::Declare(const TypeInfo& type, std::vector<Field> fields) {
-    Fields()[&type] = std::move(fields);
+    auto [it, added] = Fields().try_emplace(&type);
+    if (!added) {
+        // Readers may hold fields of the old declaration (an animation's setters): they stay valid.
+        static std::vector<std::vector<Field>> retired;
+        retired.push_back(std::move(it->second));
+    }
+    it->second = std::move(fields);
 }
 
 std::vector<const SerializedFields::Field*> SerializedFields::FieldsOf(const TypeInfo& type) {

@@ -280,6 +280,7 @@ public:
     template <typename T> static void Declare() {
         Declare<T>([](Declarer<T>& d) { T::DeclareFields(d); });
     }
+    // Declaring a type again replaces its fields; pointers to the earlier ones stay valid.
     static void Declare(const TypeInfo& type, std::vector<Field> fields);
 
     // The fields of `type` and its bases, bases first.
