@@ -175,15 +175,15 @@ private:
     }
 
     // One curve's keys with the tangents of their mode.
-    json Curve(const json& spec, const std::string& defaultTangents, const std::string& where) {
-        const json* keys = &spec;
+    json Curve(const json& given, const std::string& defaultTangents, const std::string& where) {
+        const json* keys = &given;
         std::string tangents = defaultTangents;
-        if (spec.is_object()) {
-            if (!spec.contains("keys")) {
+        if (given.is_object()) {
+            if (!given.contains("keys")) {
                 Fail(where + ": a curve needs \"keys\"");
             }
-            keys = &spec["keys"];
-            tangents = spec.value("tangents", defaultTangents);
+            keys = &given["keys"];
+            tangents = given.value("tangents", defaultTangents);
         }
         if (!keys->is_array() || keys->empty()) {
             Fail(where + ": a curve needs at least one key");

@@ -79,6 +79,8 @@ TEST_F(FieldRegistryTest, ReachesFieldsByNameThroughBoxes) {
     EXPECT_EQ(Read<float>(*speed, holder), 1.0f);
     Write(*speed, holder, FieldKind::Float, 3.0f);
     EXPECT_EQ(probe->speed, 3.0f);
+    Write(*speed, holder, FieldKind::Color, Color::red);
+    EXPECT_EQ(probe->speed, 3.0f) << "a box of another kind is not written";
 
     const auto* tint = SerializedFields::Find(Probe::StaticType(), "tint");
     Write(*tint, holder, FieldKind::Color, Color::red);

@@ -144,7 +144,16 @@ template <typename V> void Put(FieldValue& out, const V& v) {
     }
 }
 
-// The value of a box of V's kind (the caller checked the kind).
+// Whether a box holds a value of V's kind (and, for a declared value type, of V itself).
+template <typename V> bool Holds(const FieldValue& in) {
+    if constexpr (KindOf<V>() == FieldKind::Value) {
+        return in.kind() == FieldKind::Value && in.valueType() == &ValueTypeOf<V>();
+    } else {
+        return in.kind() == KindOf<V>();
+    }
+}
+
+// The value of a box that Holds<V>.
 template <typename V> V Take(const FieldValue& in) {
     if constexpr (KindOf<V>() == FieldKind::Object) {
         if constexpr (IsRef<V>::value) {
@@ -171,7 +180,8 @@ public:
         std::function<void(void* holder, const nlohmann::json&, SerializedRefs&)> readJson; // empty: Live
         std::function<nlohmann::json(const void* holder, SerializedRefs&)> writeJson;
         std::function<void(const void* holder, FieldValue& out)> get; // empty: no typed access
-        std::function<void(void* holder, const FieldValue& in)> set;  // empty: read-only
+        std::function<void(void* holder, const FieldValue& in)> set;  // empty: read-only; a box of
+                                                                      // another kind is not written
 
         bool stored() const { return static_cast<bool>(readJson); }
         void read(Object& object, const nlohmann::json& j, SerializedRefs& refs) const {
@@ -197,7 +207,9 @@ public:
                     detail::Put<V>(out, Self(h).*member);
                 };
                 f.set = [member](void* h, const FieldValue& in) {
-                    Self(h).*member = detail::Take<V>(in);
+                    if (detail::Holds<V>(in)) {
+                        Self(h).*member = detail::Take<V>(in);
+                    }
                 };
             }
             return *this;
@@ -259,7 +271,9 @@ public:
                 };
                 if constexpr (!std::is_same_v<S, std::nullptr_t>) {
                     f.set = [setter](void* h, const FieldValue& in) {
-                        std::invoke(setter, Self(h), detail::Take<V>(in));
+                        if (detail::Holds<V>(in)) {
+                            std::invoke(setter, Self(h), detail::Take<V>(in));
+                        }
                     };
                 }
             }
