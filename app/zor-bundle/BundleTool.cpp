@@ -1,5 +1,7 @@
 #include "BundleTool.h"
 
+#include "AnimationBake.h"
+
 #include "core/util/Crc32Mpeg2.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleArchive.h"
@@ -185,11 +187,22 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
             } else {
                 throw BuildError(what + ": a scene needs a \"roots\" array");
             }
-            for (const auto& t : trees) {
+            bool baked = false;
+            for (auto& t : trees) {
                 std::string error;
                 if (!engine::ObjectTree::Validate(t, &error)) {
                     throw BuildError(what + ": " + error);
                 }
+                baked = BakeAnimations(t, what) || baked;
+            }
+            if (baked) { // the bundle keeps the baked form
+                if (kind == "template") {
+                    data = trees.front();
+                } else {
+                    data["roots"] = trees;
+                }
+                const std::string text = data.dump();
+                bytes.assign(text.begin(), text.end());
             }
         } else if (kind == "shadervariants") {
             json data = ParseJson(bytes, what);

@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/web/WebComponents.h"
+#include "fx/FxComponents.h"
 #include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
@@ -32,6 +33,7 @@ void RegisterLayers() {
     Zor::RegisterCoreComponents();
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
+    Zor::RegisterFxComponents();
 }
 
 } // namespace

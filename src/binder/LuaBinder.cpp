@@ -78,14 +78,14 @@ constexpr ClassEntry kZorClasses[] = {
     {"FPS", &Zor_FPSWrap::Register},
     {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
-    {"PostProcessing", nullptr},          // Zor_PostProcessingWrap::Register
-    {"ClipHole", nullptr},                // Zor_ClipHoleWrap::Register
-    {"UISpriteGray", nullptr},            // Zor_UISpriteGrayWrap::Register
-    {"UIImageBounce", nullptr},           // Zor_UIImageBounceWrap::Register
-    {"UIModelRenderer", nullptr},         // Zor_UIModelRendererWrap::Register
-    {"UIModelViewport", nullptr},         // Zor_UIModelViewportWrap::Register
-    {"UICustomButton", nullptr},          // Zor_UICustomButtonWrap::Register
-    {"DynamicShadowPartner", nullptr},    // Zor_DynamicShadowPartnerWrap::Register
+    {"PostProcessing", nullptr},  // Zor_PostProcessingWrap::Register
+    {"ClipHole", nullptr},        // Zor_ClipHoleWrap::Register
+    {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
+    {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
+    {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
+    {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
+    {"UICustomButton", nullptr},  // Zor_UICustomButtonWrap::Register
+    {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
     {"UIRadarMap", nullptr},              // Zor_UIRadarMapWrap::Register
     {"TyperText", nullptr},               // Zor_TyperTextWrap::Register

@@ -40,6 +40,8 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] init: best score so far 0" "[demo] connecting to 127.0.0.1:$port" \
   "[demo] template Board@prefabs/board.ab loaded: Board(Clone) with its image board@atlas/demo" \
   "[demo] image coin@atlas/demo loaded: sprite coin" \
+  "[demo] template Coin@prefabs/coin.ab loaded: Coin(Clone), its animation playing" \
+  "[demo] the coin spun " "turns, faded out and was hidden after" \
   "[demo] connected to 127.0.0.1:$port (connection 1)" "[demo] start: Welcome, tester! (3 rounds)" \
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
   "[demo] summary" "[demo] finished with"
@@ -52,6 +54,8 @@ grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
 [[ -s "$work/demo/demo_summary.json" ]] || fail "no summary written"
 # What the game loaded from its bundles, and the server it played on.
 expect_lines "$work/demo/demo_summary.json" '"template":"Board(Clone)"' '"image":"coin(Clone)"' '"points":' '"server":"127.0.0.1:'"$port"'"'
+# The coin's baked animation played: its face turned and was hidden at the end of its fade.
+expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"

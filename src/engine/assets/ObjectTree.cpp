@@ -157,7 +157,7 @@ void ApplyFields(const PendingFields& p, SerializedRefs& refs) {
     for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
         const SerializedFields::Field* field = nullptr;
         for (const auto* f : fields) {
-            if (f->name == it.key()) {
+            if (f->stored() && f->name == it.key()) {
                 field = f;
                 break;
             }
@@ -223,7 +223,9 @@ json WriteNode(const GameObject& go, WriteRefs& refs) {
         }
         json fields = json::object();
         for (const auto* f : SerializedFields::FieldsOf(c->Type())) {
-            fields[f->name] = f->write(*c, refs);
+            if (f->stored()) {
+                fields[f->name] = f->write(*c, refs);
+            }
         }
         json comp{{"type", std::string(c->Type().fullName)}, {"id", refs.ids[c.get()]}, {"fields", fields}};
         if (auto* b = Cast<Behaviour>(c.get())) {

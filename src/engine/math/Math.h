@@ -1,9 +1,11 @@
 #pragma once
-// The engine's math types: float vectors, rotation, matrix, rectangle, colours, and the
-// box, ray and plane used by cameras, picking and culling.
+// The engine's math types: float vectors, rotation, matrix, rectangle, colours, the box, ray and
+// plane used by cameras, picking and culling, and float curves.
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Keyframe.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"

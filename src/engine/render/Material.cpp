@@ -11,6 +11,10 @@ int ColorId() {
     static const int id = Shader::PropertyToID("_Color");
     return id;
 }
+int MainTexStId() {
+    static const int id = Shader::PropertyToID("_MainTex_ST");
+    return id;
+}
 } // namespace
 
 Material::Material(Shader* shader) : shader_(shader) {
@@ -35,6 +39,26 @@ Color Material::color() const {
 }
 void Material::SetColor(const Color& color) {
     SetColor(ColorId(), color);
+}
+
+Vector2 Material::mainTextureScale() const {
+    if (!HasProperty(MainTexStId())) {
+        return Vector2::one;
+    }
+    const Vector4 st = GetVector(MainTexStId());
+    return {st.x, st.y};
+}
+void Material::SetMainTextureScale(const Vector2& scale) {
+    const Vector2 offset = mainTextureOffset();
+    SetVector(MainTexStId(), {scale.x, scale.y, offset.x, offset.y});
+}
+Vector2 Material::mainTextureOffset() const {
+    const Vector4 st = GetVector(MainTexStId());
+    return {st.z, st.w};
+}
+void Material::SetMainTextureOffset(const Vector2& offset) {
+    const Vector2 scale = mainTextureScale();
+    SetVector(MainTexStId(), {scale.x, scale.y, offset.x, offset.y});
 }
 
 int Material::renderQueue() const {

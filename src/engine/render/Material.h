@@ -3,6 +3,7 @@
 // unset property reads as). Copying a material copies its shader, values, render queue and name;
 // the copy is independent of the original.
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/PropertyMap.h"
 #include "engine/render/Shader.h"
 
@@ -50,6 +51,11 @@ public:
     void SetMainTexture(Texture* texture);
     Color color() const;
     void SetColor(const Color& color);
+    // The main texture's tiling (x, y of "_MainTex_ST"; (1, 1) while unset) and offset (z, w).
+    Vector2 mainTextureScale() const;
+    void SetMainTextureScale(const Vector2& scale);
+    Vector2 mainTextureOffset() const;
+    void SetMainTextureOffset(const Vector2& offset);
 
     // -1 (the default) means the shader's queue, which is what renderQueue() then gives.
     int renderQueue() const;

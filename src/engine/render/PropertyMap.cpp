@@ -2,15 +2,31 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
+namespace {
+bool Before(const std::pair<int, PropertyMap::Value>& entry, int id) {
+    return entry.first < id;
+}
+} // namespace
+
 void PropertyMap::SetTexture(int id, Texture* value) {
-    values_[id] = Ref<Texture>(value);
+    Slot(id) = Ref<Texture>(value);
 }
 
 const PropertyMap::Value* PropertyMap::Find(int id) const {
-    auto it = values_.find(id);
-    return it == values_.end() ? nullptr : &it->second;
+    auto it = std::lower_bound(values_.begin(), values_.end(), id, Before);
+    return it == values_.end() || it->first != id ? nullptr : &it->second;
+}
+
+PropertyMap::Value& PropertyMap::Slot(int id) {
+    auto it = std::lower_bound(values_.begin(), values_.end(), id, Before);
+    if (it == values_.end() || it->first != id) {
+        it = values_.emplace(it, id, Value{});
+    }
+    return it->second;
 }
 
 float PropertyMap::GetFloat(int id) const {

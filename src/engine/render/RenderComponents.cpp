@@ -1,7 +1,10 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/core/SerializedFields.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,7 +40,8 @@ void RegisterRenderComponents() {
             .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
             .Field("lightmapIndex", &Renderer::lightmapIndex)
             .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
-            .Field("receiveShadows", &Renderer::receiveShadows);
+            .Field("receiveShadows", &Renderer::receiveShadows)
+            .Live("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial);
     });
     SerializedFields::Declare<SpriteRenderer>([](auto& f) {
         f.Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
@@ -57,7 +61,31 @@ void RegisterRenderComponents() {
         f.Field("playOnAwake", &ParticleSystem::playOnAwake)
             .Property(
                 "shape.radius", [](const ParticleSystem& p) { return p.shape().radius; },
-                [](ParticleSystem& p, float radius) { p.shape().radius = radius; });
+                [](ParticleSystem& p, float radius) { p.shape().radius = radius; })
+            .Property(
+                "InitialModule", [](const ParticleSystem& p) { return p.main(); }, &ParticleSystem::SetMain)
+            .Property(
+                "EmissionModule", [](const ParticleSystem& p) { return p.emission(); },
+                &ParticleSystem::SetEmission);
+    });
+    SerializedFields::Declare<Light>([](auto& f) {
+        f.Field("type", &Light::type)
+            .Field("color", &Light::color)
+            .Field("intensity", &Light::intensity)
+            .Field("bounceIntensity", &Light::bounceIntensity)
+            .Field("range", &Light::range)
+            .Field("spotAngle", &Light::spotAngle)
+            .Field("shadowStrength", &Light::shadowStrength);
+    });
+    SerializedFields::Declare<Animator>([](auto& f) {
+        f.Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                   &Animator::SetRuntimeAnimatorController);
+    });
+    // Materials are assets, not components: only typed access (animations) reaches these.
+    SerializedFields::Declare<Material>([](auto& f) {
+        f.Live("color", &Material::color, static_cast<void (Material::*)(const Color&)>(&Material::SetColor))
+            .Live("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
+            .Live("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset);
     });
 }
 

@@ -68,7 +68,11 @@ std::vector<Material*> Renderer::materials() {
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
-    block = block_.value_or(MaterialPropertyBlock{});
+    if (block_) {
+        block = *block_; // reuses the block's storage: no allocation once it has held as many values
+    } else {
+        block.Clear();
+    }
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {

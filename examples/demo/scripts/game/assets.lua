@@ -1,12 +1,17 @@
 -- The example's art, from the bundles the build makes with zor-bundle (examples/demo/art): the
--- object template "Board" through the object loader and the atlas image "coin" through the image
--- loader. The loaders are components the game adds; both answer in a later frame through their
--- callbacks, and every reference taken is given back when the game ends.
+-- object templates "Board" and "Coin" through the object loader and the atlas image "coin" through
+-- the image loader. The loaders are components the game adds; they answer in a later frame through
+-- their callbacks, and every reference taken is given back when the game ends.
+--
+-- The coin template carries a baked animation, which the host plays by itself: its face spins a
+-- turn a second and, after two seconds, fades out in one and is hidden. The game only watches it
+-- (Watch, every frame) to report the turns it saw and when the face went.
 local log = require("game.log")
 
 local assets = { loaded = {} }
 
 local BOARD = "Board@prefabs/board.ab"
+local SPINNING_COIN = "Coin@prefabs/coin.ab"
 local COIN = "coin@atlas/demo"
 
 function assets.Load()
@@ -14,6 +19,7 @@ function assets.Load()
     launcher:AddComponent("Zor.ObjectLoadManager")
     launcher:AddComponent("Zor.AsyncImageLoadManager")
     Zor.ObjectLoadManager.Instance():Load(BOARD, assets, Zor.ObjectLoadCallback(assets.OnBoard), "board")
+    Zor.ObjectLoadManager.Instance():Load(SPINNING_COIN, assets, Zor.ObjectLoadCallback(assets.OnSpinningCoin), "coin")
     Zor.AsyncImageLoadManager.Instance():Load(COIN, Zor.AsyncImageLoadCallback(assets.OnCoin))
 end
 
@@ -28,6 +34,48 @@ function assets.OnBoard(self, board, assetId)
     self.loaded.template = board.name
     self.loaded.templateImage = image.imageId
     log.Info("template " .. assetId .. " loaded: " .. board.name .. " with its image " .. image.imageId)
+end
+
+-- The animated coin: its animation starts when the coin is shown.
+function assets.OnSpinningCoin(self, coin, assetId)
+    if IsNull(coin) then
+        log.Error("the template " .. assetId .. " did not load")
+        return
+    end
+    self.spinningCoin = coin
+    coin:SetActive(true) -- the loader hands instances over inactive
+    self.face = coin.transform:Find("Face")
+    self.animation = { turns = 0, angle = 0, seconds = 0 }
+    log.Info("template " .. assetId .. " loaded: " .. coin.name .. ", its animation playing")
+end
+
+-- Follows the coin's face: a turn is counted each time its angle comes round past 360 degrees.
+function assets.Watch(dt)
+    local a = assets.animation
+    if not a or a.hidden then
+        return
+    end
+    a.seconds = a.seconds + dt
+    local angle = assets.face.localEulerAngles.y
+    if angle < a.angle - 180 then
+        a.turns = a.turns + 1
+    end
+    a.angle = angle
+    if not assets.face.gameObject.activeSelf then
+        a.hidden = true
+        a.hiddenAfter = math.floor(a.seconds * 10 + 0.5) / 10
+        log.Info(string.format("the coin spun %d turns, faded out and was hidden after %.1f seconds", a.turns,
+            a.hiddenAfter))
+    end
+end
+
+-- What the coin's animation did, for the summary.
+function assets.CoinAnimation()
+    local a = assets.animation
+    if not a then
+        return nil
+    end
+    return { turns = a.turns, hidden = a.hidden or false, hiddenAfter = a.hiddenAfter }
 end
 
 -- Returns true: the game keeps the image until Release.
@@ -47,6 +95,11 @@ function assets.Release()
     if assets.board and objects then
         objects:Unload(BOARD, assets.board)
         assets.board = nil
+    end
+    if assets.spinningCoin and objects then
+        objects:Unload(SPINNING_COIN, assets.spinningCoin)
+        assets.spinningCoin = nil
+        assets.face = nil
     end
     local images = Zor.AsyncImageLoadManager.Instance()
     if assets.coin and images then

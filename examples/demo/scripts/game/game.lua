@@ -95,6 +95,7 @@ function game.Update(dt)
         return
     end
     state.clock = state.clock + dt
+    assets.Watch(dt)
     if not state.welcomed then
         if state.clock > WELCOME_TIMEOUT then
             Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
@@ -123,7 +124,7 @@ function game.Finish()
             points = v.points or 0 }
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
-        rounds = rounds, loaded = assets.loaded })
+        rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation() })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 

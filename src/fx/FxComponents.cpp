@@ -1,0 +1,38 @@
+#include "fx/FxComponents.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SerializedFields.h"
+#include "engine/core/TypeRegistry.h"
+#include "fx/animation/FastAnimation.h"
+#include "fx/animation/FastAnimationManager.h"
+#include "fx/render/AnimationOverrides.h"
+#include "fx/render/EffectLodAgent.h"
+#include "fx/render/EffectLodManager.h"
+#include "fx/render/LightMapViewer.h"
+#include "fx/render/RendererSortLayerViewer.h"
+#include "fx/render/VemoUVScroll.h"
+#include "fx/world/DynamicShadowPartner.h"
+#include "fx/world/EffectSorter.h"
+#include "fx/world/ParticleScale.h"
+
+namespace Zor {
+
+void RegisterFxComponents() {
+    using engine::SerializedFields;
+    SerializedFields::Declare<FastAnimation::FastAnimation>();
+    SerializedFields::Declare<VemoUVScroll>();
+    SerializedFields::Declare<EffectLodManager>();
+    SerializedFields::Declare<EffectLodAgent>();
+    SerializedFields::Declare<AnimationOverrides>();
+    SerializedFields::Declare<LightMapViewer>();
+    SerializedFields::Declare<RendererSortLayerViewer>();
+    SerializedFields::Declare<DynamicShadowPartner>();
+    SerializedFields::Declare<ParticleScale>();
+    engine::TypeRegistry::Register<EffectSorter>();
+    // The animation player's shared state (manager, pools, setters) belongs to one engine's run.
+    engine::Engine::RegisterModule({"fx", {}, {}, [] {
+                                        FastAnimation::FastAnimationManager::ResetState();
+                                    }});
+}
+
+} // namespace Zor

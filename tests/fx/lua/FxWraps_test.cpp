@@ -1,0 +1,130 @@
+// The effects classes scripts see (Zor.DynamicShadowPartner), on a state made as the host makes
+// it (the registration tree, the callback factory, start) over an engine the cases step through
+// step(n). Globals from the harness: unit (an object with a two-material renderer), ground (an
+// object at height 2), step(n), materialCount(object), shadowBaseY(partner), logged(level, text).
+#include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "fx/FxComponents.h"
+#include "fx/world/DynamicShadowPartner.h"
+#include "script/EngineObjects.h"
+#include "script/Guard.h"
+#include "script/Stack.h"
+#include "support/EngineLayers.h"
+#include "support/LuaCases.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Zor {
+namespace {
+
+engine::LogCapture* g_log = nullptr;
+engine::Engine* g_engine = nullptr;
+std::string g_file;
+
+std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
+    const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
+    for (const char* dir : {ZOR_FX_LUA_DIR, ZOR_BINDINGS_LUA_DIR}) {
+        std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
+        if (in) {
+            std::stringstream s;
+            s << in.rdbuf();
+            g_file = s.str();
+            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
+                                                 g_file.size());
+        }
+    }
+    return std::nullopt;
+}
+
+int Step(lua_State* L) {
+    return script::Guard(L, [L] {
+        g_engine->Steps(static_cast<int>(script::Stack<double>::Read(L, 1)), 0.1f);
+        return 0;
+    });
+}
+
+int MaterialCount(lua_State* L) {
+    return script::Guard(L, [L] {
+        auto* go = script::Stack<engine::GameObject*>::Read(L, 1);
+        lua_pushinteger(
+            L, static_cast<lua_Integer>(go->GetComponent<engine::Renderer>()->sharedMaterials().size()));
+        return 1;
+    });
+}
+
+int ShadowBaseY(lua_State* L) {
+    return script::Guard(L, [L] {
+        auto* partner = script::Stack<DynamicShadowPartner*>::Read(L, 1);
+        lua_pushnumber(L, partner->shadowMaterial() ? partner->shadowMaterial()->GetFloat("_BaseY") : -1.0);
+        return 1;
+    });
+}
+
+int Logged(lua_State* L) {
+    return script::Guard(L, [L] {
+        std::string level = script::Stack<std::string>::Read(L, 1);
+        std::string text = script::Stack<std::string>::Read(L, 2);
+        engine::LogType type = level == "warning" ? engine::LogType::Warning : engine::LogType::Log;
+        lua_pushboolean(L, g_log && g_log->Contains(type, text));
+        return 1;
+    });
+}
+
+class FxWrapsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        g_log = &log;
+        enginetest::RegisterEngineLayers();
+        RegisterFxComponents();
+        engine = std::make_unique<engine::Engine>();
+        g_engine = engine.get();
+        state = std::make_unique<script::LuaState>(&ReadLua);
+        LuaBinder::Bind(*state);
+        DelegateFactory::Init();
+        state->Start();
+        lua_State* L = state->L();
+        engine::GameObject* unit = engine::GameObject::Create("Unit");
+        auto* renderer = unit->AddComponent<engine::MeshRenderer>();
+        auto* shader = engine::Shader::Find("Zor/UI/Default");
+        renderer->SetSharedMaterials({engine::ObjectStore::Create<engine::Material>(shader),
+                                      engine::ObjectStore::Create<engine::Material>(shader)});
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->transform()->SetPosition({0, 2, 0});
+        script::PushEngineObject(L, unit);
+        lua_setglobal(L, "unit");
+        script::PushEngineObject(L, ground);
+        lua_setglobal(L, "ground");
+        lua_register(L, "step", &Step);
+        lua_register(L, "materialCount", &MaterialCount);
+        lua_register(L, "shadowBaseY", &ShadowBaseY);
+        lua_register(L, "logged", &Logged);
+    }
+    void TearDown() override {
+        state.reset();
+        engine.reset();
+        g_engine = nullptr;
+        g_log = nullptr;
+    }
+
+    engine::LogCapture log;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<script::LuaState> state;
+};
+
+TEST_F(FxWrapsTest, DynamicShadowPartnerFromScripts) {
+    luacases::RunLuaCases(*state, "dynamic_shadow_partner");
+}
+
+} // namespace
+} // namespace Zor
