@@ -124,6 +124,7 @@ void Engine::Step(float deltaTime) {
     RunHooks(FramePhase::Render);
     RunHooks(FramePhase::EndOfFrame);
     ObjectStore::ProcessDestroys(Time::time());
+    Lifecycle::EndFrame();
 }
 
 long long Engine::Run(const RunLimits& limits) {
@@ -167,6 +168,7 @@ void Engine::Quit() {
     Lifecycle::RunQuit();
     RoutineScheduler::Clear();
     ObjectStore::DestroyAll();
+    Lifecycle::EndFrame();
     for (const EngineModule& m : Modules()) {
         if (m.quit) {
             m.quit();
