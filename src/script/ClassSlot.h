@@ -28,6 +28,8 @@ struct ClassSlot {
     int settersRef = LUA_NOREF;                 // name -> setter function
     int enumCacheRef = LUA_NOREF;               // enums: value -> the one userdata of that value
     std::map<long long, std::string> enumNames; // enums: value -> member name
+    int lookupRef = LUA_NOREF;                  // the flattened chain (script/ClassLookup.h)
+    bool resolved = false;                      // the lookup table is built (else it is empty)
 
     bool Registered() const { return tableRef != LUA_NOREF; }
 };

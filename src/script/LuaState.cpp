@@ -11,7 +11,9 @@
 #include "script/LuaException.h"
 #include "script/LuaValue.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -70,12 +72,16 @@ LuaState::~LuaState() {
     Dispose();
 }
 
-void* LuaState::Allocate(void*, void* ptr, std::size_t, std::size_t nsize) {
+void* LuaState::Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     if (nsize == 0) {
         std::free(ptr);
         return nullptr;
     }
-    return std::realloc(ptr, nsize);
+    void* block = std::realloc(ptr, nsize);
+    if (block && nsize > osize) {
+        static_cast<LuaState*>(ud)->allocatedBytes_ += nsize - osize; // osize is 0 for a new block
+    }
+    return block;
 }
 
 LuaState* LuaState::From(lua_State* L) {
@@ -313,6 +319,22 @@ void LuaState::StepGC(int stepSize) {
     lua_gc(L_, LUA_GCSTEP, stepSize);
 }
 
+int LuaState::StepGCByAllocation() {
+    if (!L_) {
+        return 0;
+    }
+    ReleaseDeferred();
+    const std::uint64_t kilobytes = (allocatedBytes_ - pacedBytes_) / 1024;
+    if (kilobytes == 0) {
+        return 0;
+    }
+    pacedBytes_ += kilobytes * 1024; // what is short of a kilobyte counts towards the next step
+    const int stepSize =
+        static_cast<int>(std::min<std::uint64_t>(kilobytes, std::numeric_limits<int>::max()));
+    lua_gc(L_, LUA_GCSTEP, stepSize);
+    return stepSize;
+}
+
 int LuaState::MemoryCountKB() const {
     return L_ ? lua_gc(L_, LUA_GCCOUNT, 0) : 0;
 }
@@ -425,6 +447,30 @@ ClassSlot& LuaState::Slot(TypeId id) {
         slot->id = id;
     }
     return *slot;
+}
+
+void LuaState::ClassLayoutChanged() {
+    if (!L_) {
+        return;
+    }
+    for (ClassSlot* slot : resolvedSlots_) {
+        lua_rawgeti(L_, LUA_REGISTRYINDEX, slot->lookupRef);
+        lua_pushnil(L_);
+        while (lua_next(L_, -2)) {
+            lua_pop(L_, 1);
+            lua_pushvalue(L_, -1);
+            lua_pushnil(L_);
+            lua_rawset(L_, -4); // clearing a field during the traversal is allowed
+        }
+        lua_pop(L_, 1);
+        slot->resolved = false;
+    }
+    resolvedSlots_.clear();
+}
+
+void LuaState::LookupResolved(ClassSlot& slot) {
+    slot.resolved = true;
+    resolvedSlots_.push_back(&slot);
 }
 
 const ClassSlot* LuaState::FindSlot(TypeId id) const {

@@ -68,6 +68,12 @@ public:
     LuaFunctionPtr GetFunction(std::string_view dottedName);
 
     void StepGC(int stepSize = 10);
+    // A frame's collection step paced by allocation: the deferred releases, then one incremental
+    // step of as many kilobytes as the state allocated since the last such step (what is short of
+    // a kilobyte is carried over), none when that is less than a kilobyte. Returns the step size.
+    int StepGCByAllocation();
+    // Bytes the state's allocator handed out since the state was made (frees not subtracted).
+    std::uint64_t AllocatedBytes() const { return allocatedBytes_; }
     int MemoryCountKB() const;
 
     // Releases the deferred handles, closes the state. Safe to call twice.
@@ -102,6 +108,12 @@ public:
     const ClassSlot* FindEngineSlot(const void* engineType) const;
     // The display name of a type: its registered full name, or `fallback`.
     std::string DisplayName(TypeId id, std::string_view fallback) const;
+    // A member, a class or a base link was registered, or a script added a field to a class
+    // table: the built lookup tables of the classes are emptied, to be built again on their next
+    // use (script/ClassLookup.h). Leaves the stack as it was.
+    void ClassLayoutChanged();
+    // The slot's lookup table was built.
+    void LookupResolved(ClassSlot& slot);
 
     // ---- cached values in the registry ----
     int objectCacheRef() const { return objectCacheRef_; }
@@ -133,6 +145,8 @@ private:
     static void* Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize);
 
     lua_State* L_ = nullptr;
+    std::uint64_t allocatedBytes_ = 0;
+    std::uint64_t pacedBytes_ = 0; // allocatedBytes_ up to the last paced step
     std::shared_ptr<detail::StateLink> link_;
     ReadHook readHook_;
     bool started_ = false;
@@ -150,6 +164,7 @@ private:
     std::unordered_map<std::int64_t, std::weak_ptr<LuaBridgeBase>> bridges_;
     std::vector<std::shared_ptr<LuaHandle>> deferred_;
     std::unordered_map<TypeId, std::unique_ptr<ClassSlot>> slots_;
+    std::vector<ClassSlot*> resolvedSlots_; // slots whose lookup table is built
     std::unordered_map<const void*, TypeId> engineTypes_;
 };
 

@@ -95,7 +95,9 @@ void AppRoot::Start() {
 void AppRoot::Update() {
     if (const auto& step = AppRootServices::Current().updateBundleLoader)
         step();
-    LuaScriptManager::Instance().StepGC();
+    // The collector steps by what the scripts allocated since the last frame (docs/core.md).
+    if (script::LuaState* state = LuaScriptManager::Instance().luaState())
+        state->StepGCByAllocation();
     if (onUpdateCallback)
         onUpdateCallback();
     float& time = _shaderTime();
