@@ -53,51 +53,106 @@ bool LookupChain(lua_State* L, const ClassSlot* slot) {
     return false;
 }
 
-// Copies the names of the table at -1 into the lookup table (at `lookup`) that `seen` (at `seen`)
-// does not hold yet, as `value` (a stack index; 0: the name's own value), and marks them seen.
-void Flatten(lua_State* L, int lookup, int seen, int value) {
-    lua_pushnil(L);
-    while (lua_next(L, -2)) {
-        lua_pop(L, 1);
-        lua_pushvalue(L, -1);
-        lua_rawget(L, seen);
-        const bool taken = !lua_isnil(L, -1);
-        lua_pop(L, 1);
-        if (taken) {
-            continue;
-        }
-        lua_pushvalue(L, -1);
-        lua_pushboolean(L, 1);
-        lua_rawset(L, seen);
-        if (value != 0) {
-            lua_pushvalue(L, -1);
-            if (value > 0) {
-                lua_pushvalue(L, value);
-            } else {
-                lua_pushvalue(L, -1);
-                lua_rawget(L, -4); // the getter
-            }
-            lua_rawset(L, lookup);
-        }
+// True for a name that Lua reads as a metamethod ("__index", "__eq", ...): never copied into a
+// class table, which is also its instances' metatable.
+bool IsMetaName(lua_State* L, int idx) {
+    if (lua_type(L, idx) != LUA_TSTRING) {
+        return false;
     }
+    std::size_t length = 0;
+    const char* name = lua_tolstring(L, idx, &length);
+    return length >= 2 && name[0] == '_' && name[1] == '_';
 }
 
-// Builds the class's lookup table (the upvalue, empty until now) from its chain, nearest level
-// first: a base table's names map to that table, getters to themselves; the class's own names are
-// only marked seen, since its own table is tried first.
+// True when the field (key at -2, value at -1) of a class table is a copy that table holds of a
+// base's member (its copies table at `copies`, 0 for none) rather than a member of its own.
+bool IsCopy(lua_State* L, int copies) {
+    if (copies == 0) {
+        return false;
+    }
+    lua_pushvalue(L, -2);
+    lua_rawget(L, copies);
+    const bool copy = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 1);
+    return copy;
+}
+
+// Marks the key at -1 seen (in the table at `seen`); false when it was already.
+bool FirstSeen(lua_State* L, int seen) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, seen);
+    const bool taken = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (taken) {
+        return false;
+    }
+    lua_pushvalue(L, -1);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, seen);
+    return true;
+}
+
+// Builds the flattened chain of an unresolved class (its copies and lookup tables empty, its
+// class table without copies), nearest level first, each name once: the class's own members and
+// getters, then for each base its own members, copied into the class table (the metamethod names
+// only into the lookup table, as that base's table) and recorded in the copies table, and its
+// getters, put into the lookup table.
 void Resolve(lua_State* L, ClassSlot& slot) {
     LuaState& state = *LuaState::From(L);
     const int top = lua_gettop(L);
-    lua_pushvalue(L, kLookupTable);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.tableRef);
+    const int classTable = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.lookupRef);
     const int lookup = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.copiesRef);
+    const int copies = lua_gettop(L);
     lua_newtable(L);
     const int seen = lua_gettop(L);
     for (const ClassSlot* c = &slot; c && c->Registered(); c = state.Base(*c)) {
+        const bool base = c != &slot;
+        int levelCopies = 0;
+        if (base && c->resolved) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, c->copiesRef);
+            levelCopies = lua_gettop(L);
+        }
         lua_rawgeti(L, LUA_REGISTRYINDEX, c->tableRef);
         const int table = lua_gettop(L);
-        Flatten(L, lookup, seen, c == &slot ? 0 : table);
+        lua_pushnil(L);
+        while (lua_next(L, table)) {
+            if (IsCopy(L, levelCopies)) {
+                lua_pop(L, 1);
+                continue;
+            }
+            lua_pop(L, 1);
+            if (!FirstSeen(L, seen) || !base) {
+                continue;
+            }
+            lua_pushvalue(L, -1);
+            lua_pushvalue(L, table);
+            lua_rawset(L, lookup);
+            if (!IsMetaName(L, -1)) {
+                lua_pushvalue(L, -1);
+                lua_rawget(L, table);
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, -2);
+                lua_rawset(L, copies);
+                lua_pushvalue(L, -2);
+                lua_insert(L, -2);
+                lua_rawset(L, classTable);
+            }
+        }
         lua_rawgeti(L, LUA_REGISTRYINDEX, c->gettersRef);
-        Flatten(L, lookup, seen, -1);
+        const int getters = lua_gettop(L);
+        lua_pushnil(L);
+        while (lua_next(L, getters)) {
+            lua_pop(L, 1);
+            if (FirstSeen(L, seen)) {
+                lua_pushvalue(L, -1);
+                lua_pushvalue(L, -1);
+                lua_rawget(L, getters);
+                lua_rawset(L, lookup);
+            }
+        }
         lua_settop(L, seen);
     }
     lua_settop(L, top);
@@ -177,6 +232,40 @@ const char* KeyText(lua_State* L) {
 
 } // namespace
 
+void Unflatten(lua_State* L, ClassSlot& slot) {
+    const int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.tableRef);
+    const int classTable = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.copiesRef);
+    const int copies = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, copies)) {
+        lua_pushvalue(L, -2);
+        lua_rawget(L, classTable);
+        const bool intact = lua_rawequal(L, -1, -2) != 0;
+        lua_pop(L, 2);
+        if (intact) {
+            lua_pushvalue(L, -1);
+            lua_pushnil(L);
+            lua_rawset(L, classTable);
+        }
+        lua_pushvalue(L, -1);
+        lua_pushnil(L);
+        lua_rawset(L, copies); // clearing a field during its traversal is allowed
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.lookupRef);
+    const int lookup = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, lookup)) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        lua_pushnil(L);
+        lua_rawset(L, lookup);
+    }
+    lua_settop(L, top);
+    slot.resolved = false;
+}
+
 int InstanceIndex(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_rawget(L, kClassTable);
@@ -227,7 +316,7 @@ int StaticNewIndex(lua_State* L) {
     }
     lua_settop(L, 3);
     lua_rawset(L, 1);
-    state.ClassLayoutChanged(); // a script's field: the derived classes may now reach it
+    state.ClassLayoutChanged(slot); // a script's field: the derived classes reach it from now on
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "script/BaseScript.h"
 #include "script/CallbackBase.h"
+#include "script/ClassLookup.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "script/HostBox.h"
@@ -449,23 +450,27 @@ ClassSlot& LuaState::Slot(TypeId id) {
     return *slot;
 }
 
-void LuaState::ClassLayoutChanged() {
+void LuaState::ClassLayoutChanged(const ClassSlot* changed) {
     if (!L_) {
         return;
     }
-    for (ClassSlot* slot : resolvedSlots_) {
-        lua_rawgeti(L_, LUA_REGISTRYINDEX, slot->lookupRef);
-        lua_pushnil(L_);
-        while (lua_next(L_, -2)) {
-            lua_pop(L_, 1);
-            lua_pushvalue(L_, -1);
-            lua_pushnil(L_);
-            lua_rawset(L_, -4); // clearing a field during the traversal is allowed
+    const auto reaches = [&](const ClassSlot& slot) {
+        int depth = 0;
+        for (const ClassSlot* c = &slot; c && depth < 64;
+             c = c->baseId ? FindSlot(c->baseId) : nullptr, ++depth) {
+            if (c == changed || (c->baseId && c->baseId == changed->id)) {
+                return true;
+            }
         }
-        lua_pop(L_, 1);
-        slot->resolved = false;
-    }
-    resolvedSlots_.clear();
+        return false;
+    };
+    std::erase_if(resolvedSlots_, [&](ClassSlot* slot) {
+        if (changed && !reaches(*slot)) {
+            return false;
+        }
+        Unflatten(L_, *slot);
+        return true;
+    });
 }
 
 void LuaState::LookupResolved(ClassSlot& slot) {

@@ -108,10 +108,11 @@ public:
     const ClassSlot* FindEngineSlot(const void* engineType) const;
     // The display name of a type: its registered full name, or `fallback`.
     std::string DisplayName(TypeId id, std::string_view fallback) const;
-    // A member, a class or a base link was registered, or a script added a field to a class
-    // table: the built lookup tables of the classes are emptied, to be built again on their next
-    // use (script/ClassLookup.h). Leaves the stack as it was.
-    void ClassLayoutChanged();
+    // A member, a class or a base link of `changed` was registered (null: of a class reached as a
+    // module), or a script added a field to its table: the flattened classes whose chain holds it
+    // are taken back to their own members, to be flattened again on their next lookup
+    // (script/ClassLookup.h). Leaves the stack as it was.
+    void ClassLayoutChanged(const ClassSlot* changed);
     // The slot's lookup table was built.
     void LookupResolved(ClassSlot& slot);
 

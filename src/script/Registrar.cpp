@@ -122,6 +122,8 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
         lua_setfield(L, -2, "__newindex");
         lua_setmetatable(L, t);
         slot.lookupRef = luaL_ref(L, LUA_REGISTRYINDEX); // pops the lookup table
+        lua_newtable(L);
+        slot.copiesRef = luaL_ref(L, LUA_REGISTRYINDEX);
         lua_pushvalue(L, t);
         slot.tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
 
@@ -145,7 +147,7 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     frames_.push_back({slot.fullName, &slot});
-    state_.ClassLayoutChanged();
+    state_.ClassLayoutChanged(&slot);
 }
 
 void Registrar::BeginClass(TypeId id, std::string_view name, const ClassOptions& options) {
@@ -187,7 +189,7 @@ void Registrar::EndEnum() {
 
 void Registrar::RegFunction(std::string_view name, lua_CFunction fn) {
     lua_State* L = this->L();
-    state_.ClassLayoutChanged();
+    state_.ClassLayoutChanged(CurrentClass());
     lua_pushlstring(L, name.data(), name.size());
     if (name == "__eq") {
         state_.PushSharedFunction(fn);
@@ -199,7 +201,7 @@ void Registrar::RegFunction(std::string_view name, lua_CFunction fn) {
 
 void Registrar::RegFunction(std::string_view name, lua_CFunction fn, std::string_view text) {
     lua_State* L = this->L();
-    state_.ClassLayoutChanged();
+    state_.ClassLayoutChanged(CurrentClass());
     lua_pushlstring(L, name.data(), name.size());
     lua_pushlstring(L, text.data(), text.size());
     lua_pushcclosure(L, fn, 1);
@@ -212,7 +214,7 @@ void Registrar::SetGetter(std::string_view name, int closureIdx) {
     if (!slot) {
         throw std::logic_error("a variable needs a class");
     }
-    state_.ClassLayoutChanged();
+    state_.ClassLayoutChanged(CurrentClass());
     lua_rawgeti(L, LUA_REGISTRYINDEX, slot->gettersRef);
     lua_pushlstring(L, name.data(), name.size());
     lua_pushvalue(L, closureIdx);
