@@ -320,18 +320,23 @@ void LuaState::StepGC(int stepSize) {
     lua_gc(L_, LUA_GCSTEP, stepSize);
 }
 
-int LuaState::StepGCByAllocation() {
+int LuaState::StepGCByAllocation(int maxStepSize) {
     if (!L_) {
         return 0;
     }
     ReleaseDeferred();
     const std::uint64_t kilobytes = (allocatedBytes_ - pacedBytes_) / 1024;
-    if (kilobytes == 0) {
+    if (kilobytes == 0 || maxStepSize < 1) {
         return 0;
     }
-    pacedBytes_ += kilobytes * 1024; // what is short of a kilobyte counts towards the next step
-    const int stepSize =
-        static_cast<int>(std::min<std::uint64_t>(kilobytes, std::numeric_limits<int>::max()));
+    if (kilobytes > static_cast<std::uint64_t>(maxStepSize)) {
+        // Lua's own steps, driven by the same allocation, collect the rest: carrying it over would
+        // only pay that debt twice.
+        pacedBytes_ = allocatedBytes_;
+    } else {
+        pacedBytes_ += kilobytes * 1024; // what is short of a kilobyte counts towards the next step
+    }
+    const int stepSize = static_cast<int>(std::min<std::uint64_t>(kilobytes, maxStepSize));
     lua_gc(L_, LUA_GCSTEP, stepSize);
     return stepSize;
 }

@@ -69,9 +69,10 @@ public:
 
     void StepGC(int stepSize = 10);
     // A frame's collection step paced by allocation: the deferred releases, then one incremental
-    // step of as many kilobytes as the state allocated since the last such step (what is short of
-    // a kilobyte is carried over), none when that is less than a kilobyte. Returns the step size.
-    int StepGCByAllocation();
+    // step of as many kilobytes as the state allocated since the last such step, at most
+    // `maxStepSize` (what is short of a kilobyte is carried over, what is above the most is not),
+    // none when that is less than a kilobyte. Returns the step size.
+    int StepGCByAllocation(int maxStepSize);
     // Bytes the state's allocator handed out since the state was made (frees not subtracted).
     std::uint64_t AllocatedBytes() const { return allocatedBytes_; }
     int MemoryCountKB() const;
