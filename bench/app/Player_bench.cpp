@@ -1,9 +1,10 @@
-// The player's idle frame cost with many components, and its start-up time from process start
-// to the end of the first frame.
+// The player's frame with the full host (every layer, the binding tree, AppRoot) and a game whose
+// update callback makes `tables` small tables a frame; and the player's start-up time from process
+// start to the end of the first frame.
+#include "HostServices.h"
+
 #include "core/app/AppRoot.h"
 #include "core/package/FilePackageManager.h"
-#include "core/script/LuaFileUtils.h"
-#include "core/script/LuaScriptManager.h"
 #include "core/util/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 extern char** environ;
 
@@ -25,16 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Idle final : engine::Behaviour {
-    ZOR_OBJECT(Idle, engine::Behaviour, "Bench.Idle")
-public:
-    void Update() override { benchmark::DoNotOptimize(this); }
-};
-
 // A game folder with one script, removed afterwards.
 struct GameFolder {
     fs::path root;
-    explicit GameFolder(const char* main) {
+    explicit GameFolder(const std::string& main) {
         std::random_device rd;
         root = fs::temp_directory_path() / ("zor-bench-" + std::to_string(rd()));
         fs::create_directories(root / "PersistentData/lua64");
@@ -46,32 +42,46 @@ struct GameFolder {
     }
 };
 
-void BM_IdleFrame(benchmark::State& state) {
-    GameFolder game("local n = 0");
+// As the example game: AppRoot found on the launcher object, an update callback reading the frame
+// time; a state of some thousand tables kept alive, and `tables` new ones a frame.
+std::string GameScript(long long tables) {
+    return "local state = {} for i = 1, 4000 do state[i] = { id = i, name = 'unit' .. i, hp = 100 } end\n"
+           "local made = 0\n"
+           "local root = Engine.GameObject.Find('Launcher'):GetComponent('AppRoot')\n"
+           "root.onUpdateCallback = function()\n"
+           "  local dt = Engine.Time.deltaTime\n"
+           "  for i = 1, " +
+           std::to_string(tables) +
+           " do local t = { dt, i } made = made + #t end\n"
+           "end\n";
+}
+
+void BM_PlayerFrame(benchmark::State& state) {
+    GameFolder game(GameScript(state.range(0)));
     engine::Log::SetEcho(false);
+    engine::Log::SetFilter(engine::LogType::Error);
     engine::Platform::Reset(game.root.string());
+    zorplayer::InstallHostServices();
     {
         engine::Engine engine;
         engine::GameObject* launcher = engine::GameObject::Create("Launcher");
         launcher->AddComponent<Zor::AppRoot>();
-        const int components = static_cast<int>(state.range(0));
-        for (int o = 0; o < components / 100; ++o) {
-            engine::GameObject* go = engine::GameObject::Create("Object");
-            for (int c = 0; c < 100; ++c)
-                go->AddComponent<Idle>();
+        engine.Step(0); // first frame: require "main"
+        for (int i = 0; i < 600; ++i) {
+            engine.Step(1.0f / 60); // past the first collection cycles
         }
-        engine.Step(0); // first frame: require "main", Start everything
-        for (auto _ : state)
+        for (auto _ : state) {
             engine.Step(1.0f / 60);
-        state.SetItemsProcessed(state.iterations() * components);
+        }
         engine.Quit();
     }
     Zor::FilePackageManager::ResetForTests();
     Zor::Utility::ResetForTests();
     engine::Platform::Reset();
+    engine::Log::SetFilter(engine::LogType::Log);
     engine::Log::SetEcho(true);
 }
-BENCHMARK(BM_IdleFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerFrame)->ArgName("tables")->Arg(0)->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     GameFolder game("local cjson = require('cjson') local t = cjson.encode({started = true})");

@@ -28,6 +28,11 @@ struct ClassSlot {
     int settersRef = LUA_NOREF;                 // name -> setter function
     int enumCacheRef = LUA_NOREF;               // enums: value -> the one userdata of that value
     std::map<long long, std::string> enumNames; // enums: value -> member name
+    // The flattened chain (script/ClassLookup.h): name -> the base class table holding it or the
+    // getter serving it; name -> the value copied from a base into the class table.
+    int lookupRef = LUA_NOREF;
+    int copiesRef = LUA_NOREF;
+    bool resolved = false; // flattened; else the class table holds no copies, both tables are empty
 
     bool Registered() const { return tableRef != LUA_NOREF; }
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "script/BaseScript.h"
 #include "script/CallbackBase.h"
+#include "script/ClassLookup.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "script/HostBox.h"
@@ -11,7 +12,9 @@
 #include "script/LuaException.h"
 #include "script/LuaValue.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -70,12 +73,16 @@ LuaState::~LuaState() {
     Dispose();
 }
 
-void* LuaState::Allocate(void*, void* ptr, std::size_t, std::size_t nsize) {
+void* LuaState::Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     if (nsize == 0) {
         std::free(ptr);
         return nullptr;
     }
-    return std::realloc(ptr, nsize);
+    void* block = std::realloc(ptr, nsize);
+    if (block && nsize > osize) {
+        static_cast<LuaState*>(ud)->allocatedBytes_ += nsize - osize; // osize is 0 for a new block
+    }
+    return block;
 }
 
 LuaState* LuaState::From(lua_State* L) {
@@ -313,6 +320,27 @@ void LuaState::StepGC(int stepSize) {
     lua_gc(L_, LUA_GCSTEP, stepSize);
 }
 
+int LuaState::StepGCByAllocation(int maxStepSize) {
+    if (!L_) {
+        return 0;
+    }
+    ReleaseDeferred();
+    const std::uint64_t kilobytes = (allocatedBytes_ - pacedBytes_) / 1024;
+    if (kilobytes == 0 || maxStepSize < 1) {
+        return 0;
+    }
+    if (kilobytes > static_cast<std::uint64_t>(maxStepSize)) {
+        // Lua's own steps, driven by the same allocation, collect the rest: carrying it over would
+        // only pay that debt twice.
+        pacedBytes_ = allocatedBytes_;
+    } else {
+        pacedBytes_ += kilobytes * 1024; // what is short of a kilobyte counts towards the next step
+    }
+    const int stepSize = static_cast<int>(std::min<std::uint64_t>(kilobytes, maxStepSize));
+    lua_gc(L_, LUA_GCSTEP, stepSize);
+    return stepSize;
+}
+
 int LuaState::MemoryCountKB() const {
     return L_ ? lua_gc(L_, LUA_GCCOUNT, 0) : 0;
 }
@@ -425,6 +453,34 @@ ClassSlot& LuaState::Slot(TypeId id) {
         slot->id = id;
     }
     return *slot;
+}
+
+void LuaState::ClassLayoutChanged(const ClassSlot* changed) {
+    if (!L_) {
+        return;
+    }
+    const auto reaches = [&](const ClassSlot& slot) {
+        int depth = 0;
+        for (const ClassSlot* c = &slot; c && depth < 64;
+             c = c->baseId ? FindSlot(c->baseId) : nullptr, ++depth) {
+            if (c == changed || (c->baseId && c->baseId == changed->id)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::erase_if(resolvedSlots_, [&](ClassSlot* slot) {
+        if (changed && !reaches(*slot)) {
+            return false;
+        }
+        Unflatten(L_, *slot);
+        return true;
+    });
+}
+
+void LuaState::LookupResolved(ClassSlot& slot) {
+    slot.resolved = true;
+    resolvedSlots_.push_back(&slot);
 }
 
 const ClassSlot* LuaState::FindSlot(TypeId id) const {

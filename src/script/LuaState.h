@@ -68,6 +68,13 @@ public:
     LuaFunctionPtr GetFunction(std::string_view dottedName);
 
     void StepGC(int stepSize = 10);
+    // A frame's collection step paced by allocation: the deferred releases, then one incremental
+    // step of as many kilobytes as the state allocated since the last such step, at most
+    // `maxStepSize` (what is short of a kilobyte is carried over, what is above the most is not),
+    // none when that is less than a kilobyte. Returns the step size.
+    int StepGCByAllocation(int maxStepSize);
+    // Bytes the state's allocator handed out since the state was made (frees not subtracted).
+    std::uint64_t AllocatedBytes() const { return allocatedBytes_; }
     int MemoryCountKB() const;
 
     // Releases the deferred handles, closes the state. Safe to call twice.
@@ -105,6 +112,13 @@ public:
     // The classes and enums in the order of their first registration (the Registrar notes each).
     void NoteRegistration(const ClassSlot& slot) { registrationOrder_.push_back(&slot); }
     const std::vector<const ClassSlot*>& RegistrationOrder() const { return registrationOrder_; }
+    // A member, a class or a base link of `changed` was registered (null: of a class reached as a
+    // module), or a script added a field to its table: the flattened classes whose chain holds it
+    // are taken back to their own members, to be flattened again on their next lookup
+    // (script/ClassLookup.h). Leaves the stack as it was.
+    void ClassLayoutChanged(const ClassSlot* changed);
+    // The slot's lookup table was built.
+    void LookupResolved(ClassSlot& slot);
 
     // ---- cached values in the registry ----
     int objectCacheRef() const { return objectCacheRef_; }
@@ -135,6 +149,8 @@ private:
     static void* Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize);
 
     lua_State* L_ = nullptr;
+    std::uint64_t allocatedBytes_ = 0;
+    std::uint64_t pacedBytes_ = 0; // allocatedBytes_ up to the last paced step
     std::shared_ptr<detail::StateLink> link_;
     ReadHook readHook_;
     bool started_ = false;
@@ -153,6 +169,7 @@ private:
     std::vector<std::shared_ptr<LuaHandle>> deferred_;
     std::unordered_map<TypeId, std::unique_ptr<ClassSlot>> slots_;
     std::vector<const ClassSlot*> registrationOrder_;
+    std::vector<ClassSlot*> resolvedSlots_; // slots whose lookup table is built
     std::unordered_map<const void*, TypeId> engineTypes_;
 };
 

@@ -1,5 +1,6 @@
 #include "script/Registrar.h"
 
+#include "script/ClassLookup.h"
 #include "script/Objects.h"
 
 #include <stdexcept>
@@ -7,127 +8,6 @@
 namespace script {
 
 namespace {
-
-const ClassSlot* UpSlot(lua_State* L) {
-    return static_cast<const ClassSlot*>(lua_touserdata(L, lua_upvalueindex(1)));
-}
-
-// Looks `key` (at 2) up in the raw table or the getters of `slot`. On a hit the value is left on
-// the stack and true returned; a getter is called with the value at `self`.
-bool Lookup(lua_State* L, const ClassSlot& slot, int self, bool raw) {
-    if (raw) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.tableRef);
-        lua_pushvalue(L, 2);
-        lua_rawget(L, -2);
-        if (!lua_isnil(L, -1)) {
-            lua_remove(L, -2);
-            return true;
-        }
-        lua_pop(L, 2);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, slot.gettersRef);
-    lua_pushvalue(L, 2);
-    lua_rawget(L, -2);
-    if (lua_isfunction(L, -1)) {
-        lua_remove(L, -2);
-        lua_pushvalue(L, self);
-        lua_call(L, 1, 1);
-        return true;
-    }
-    lua_pop(L, 2);
-    return false;
-}
-
-// Finds the setter of `key` (at 2) along the chain; leaves it on the stack.
-bool FindSetter(lua_State* L, const LuaState& state, const ClassSlot* slot) {
-    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, c->settersRef);
-        lua_pushvalue(L, 2);
-        lua_rawget(L, -2);
-        lua_remove(L, -2);
-        if (lua_isfunction(L, -1)) {
-            return true;
-        }
-        lua_pop(L, 1);
-    }
-    return false;
-}
-
-bool HasGetter(lua_State* L, const LuaState& state, const ClassSlot* slot) {
-    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, c->gettersRef);
-        lua_pushvalue(L, 2);
-        lua_rawget(L, -2);
-        bool found = !lua_isnil(L, -1);
-        lua_pop(L, 2);
-        if (found) {
-            return true;
-        }
-    }
-    return false;
-}
-
-const char* KeyText(lua_State* L) {
-    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
-    return key ? key : luaL_typename(L, 2);
-}
-
-int InstanceIndex(lua_State* L) {
-    const ClassSlot* slot = UpSlot(L);
-    const LuaState& state = *LuaState::From(L);
-    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c)) {
-        if (Lookup(L, *c, 1, true)) {
-            return 1;
-        }
-    }
-    return luaL_error(L, "field or property '%s' does not exist in %s", KeyText(L), slot->fullName.c_str());
-}
-
-int InstanceNewIndex(lua_State* L) {
-    const ClassSlot* slot = UpSlot(L);
-    const LuaState& state = *LuaState::From(L);
-    if (FindSetter(L, state, slot)) {
-        lua_pushvalue(L, 1);
-        lua_pushvalue(L, 3);
-        lua_call(L, 2, 0);
-        return 0;
-    }
-    if (HasGetter(L, state, slot)) {
-        return luaL_error(L, "field or property '%s' of %s is read-only", KeyText(L), slot->fullName.c_str());
-    }
-    return luaL_error(L, "field or property '%s' does not exist in %s", KeyText(L), slot->fullName.c_str());
-}
-
-// Reached only when the class table itself has no such raw member.
-int StaticIndex(lua_State* L) {
-    const ClassSlot* slot = UpSlot(L);
-    const LuaState& state = *LuaState::From(L);
-    bool raw = false; // the class's own raw members were already tried by Lua
-    for (const ClassSlot* c = slot; c && c->Registered(); c = state.Base(*c), raw = true) {
-        if (Lookup(L, *c, 1, raw)) {
-            return 1;
-        }
-    }
-    lua_pushnil(L);
-    return 1;
-}
-
-int StaticNewIndex(lua_State* L) {
-    const ClassSlot* slot = UpSlot(L);
-    const LuaState& state = *LuaState::From(L);
-    if (FindSetter(L, state, slot)) {
-        lua_pushvalue(L, 1);
-        lua_pushvalue(L, 3);
-        lua_call(L, 2, 0);
-        return 0;
-    }
-    if (HasGetter(L, state, slot)) {
-        return luaL_error(L, "field or property '%s' of %s is read-only", KeyText(L), slot->fullName.c_str());
-    }
-    lua_settop(L, 3);
-    lua_rawset(L, 1);
-    return 0;
-}
 
 int ConstantGetter(lua_State* L) {
     lua_pushvalue(L, lua_upvalueindex(1));
@@ -209,8 +89,12 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
     if (!slot.Registered()) {
         lua_newtable(L);
         int t = lua_gettop(L);
+        lua_newtable(L); // the lookup table, shared by both __index
+        const int lookup = lua_gettop(L);
         lua_pushlightuserdata(L, &slot);
-        lua_pushcclosure(L, &InstanceIndex, 1);
+        lua_pushvalue(L, t);
+        lua_pushvalue(L, lookup);
+        lua_pushcclosure(L, &InstanceIndex, 3);
         lua_setfield(L, t, "__index");
         lua_pushlightuserdata(L, &slot);
         lua_pushcclosure(L, &InstanceNewIndex, 1);
@@ -229,12 +113,17 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
         }
         lua_newtable(L);
         lua_pushlightuserdata(L, &slot);
-        lua_pushcclosure(L, &StaticIndex, 1);
+        lua_pushvalue(L, t);
+        lua_pushvalue(L, lookup);
+        lua_pushcclosure(L, &StaticIndex, 3);
         lua_setfield(L, -2, "__index");
         lua_pushlightuserdata(L, &slot);
         lua_pushcclosure(L, &StaticNewIndex, 1);
         lua_setfield(L, -2, "__newindex");
         lua_setmetatable(L, t);
+        slot.lookupRef = luaL_ref(L, LUA_REGISTRYINDEX); // pops the lookup table
+        lua_newtable(L);
+        slot.copiesRef = luaL_ref(L, LUA_REGISTRYINDEX);
         lua_pushvalue(L, t);
         slot.tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
         state_.NoteRegistration(slot);
@@ -259,6 +148,7 @@ void Registrar::PushClassTable(ClassSlot& slot, std::string_view name, SlotKind 
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     frames_.push_back({slot.fullName, &slot});
+    state_.ClassLayoutChanged(&slot);
 }
 
 void Registrar::BeginClass(TypeId id, std::string_view name, const ClassOptions& options) {
@@ -300,6 +190,7 @@ void Registrar::EndEnum() {
 
 void Registrar::RegFunction(std::string_view name, lua_CFunction fn) {
     lua_State* L = this->L();
+    state_.ClassLayoutChanged(CurrentClass());
     lua_pushlstring(L, name.data(), name.size());
     if (name == "__eq") {
         state_.PushSharedFunction(fn);
@@ -311,6 +202,7 @@ void Registrar::RegFunction(std::string_view name, lua_CFunction fn) {
 
 void Registrar::RegFunction(std::string_view name, lua_CFunction fn, std::string_view text) {
     lua_State* L = this->L();
+    state_.ClassLayoutChanged(CurrentClass());
     lua_pushlstring(L, name.data(), name.size());
     lua_pushlstring(L, text.data(), text.size());
     lua_pushcclosure(L, fn, 1);
@@ -323,6 +215,7 @@ void Registrar::SetGetter(std::string_view name, int closureIdx) {
     if (!slot) {
         throw std::logic_error("a variable needs a class");
     }
+    state_.ClassLayoutChanged(CurrentClass());
     lua_rawgeti(L, LUA_REGISTRYINDEX, slot->gettersRef);
     lua_pushlstring(L, name.data(), name.size());
     lua_pushvalue(L, closureIdx);

@@ -6,9 +6,10 @@
 //
 // Class tables. A class table is named after the type's simple name in the current module and is
 // also the metatable of the type's userdata. Instance lookups try the class's own members, then
-// its getters, then those of each base in turn; the base link is looked up by type at lookup
-// time, so a class may be registered before its base. Assignments go to setters along the same
-// chain; a variable without a setter is read-only, and an unknown member is an error on instances.
+// its getters, then those of each base in turn (flattened per class, script/ClassLookup.h); the
+// base link is found by type, so a class may be registered before its base. Assignments go to
+// setters along the same chain; a variable without a setter is read-only, and an unknown member
+// is an error on instances.
 // On the class table itself (static access) a missing member is nil and scripts may add fields.
 // Opening a module whose name is bound to a class table reopens that class table.
 #include "script/ClassSlot.h"

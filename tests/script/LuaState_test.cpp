@@ -129,6 +129,43 @@ TEST_F(LuaStateTest, GcStepAndMemoryCount) {
     EXPECT_LT(state.MemoryCountKB(), high);
 }
 
+TEST_F(LuaStateTest, PacedGcStepsByTheKilobytesAllocatedSinceTheLastStepUpToTheMost) {
+    constexpr int kMost = 1000;
+    state.StepGCByAllocation(kMost); // what the set-up allocated
+    EXPECT_EQ(state.StepGCByAllocation(kMost), 0);
+    const std::uint64_t before = state.AllocatedBytes();
+    state.DoString("kept = {} for i = 1, 2000 do kept[i] = { i } end");
+    const auto kilobytes = static_cast<int>((state.AllocatedBytes() - before) / 1024);
+    EXPECT_GT(kilobytes, 50);
+    const int step = state.StepGCByAllocation(kMost);
+    EXPECT_TRUE(step == kilobytes || step == kilobytes + 1) << step << " for " << kilobytes; // the carry
+    EXPECT_EQ(state.StepGCByAllocation(kMost), 0);
+
+    // Above the most: a step of the most, and nothing carried over.
+    state.DoString("more = {} for i = 1, 2000 do more[i] = { i } end");
+    EXPECT_EQ(state.StepGCByAllocation(10), 10);
+    EXPECT_EQ(state.StepGCByAllocation(10), 0);
+
+    // Nothing allocated: no collector step, but the deferred releases are still done.
+    state.DoString("function held() end");
+    auto fn = state.GetFunction("held");
+    state.StepGCByAllocation(kMost);
+    state.DeferRelease(fn);
+    EXPECT_EQ(state.DeferredReleaseCount(), 1u);
+    EXPECT_EQ(state.StepGCByAllocation(kMost), 0);
+    EXPECT_EQ(state.DeferredReleaseCount(), 0u);
+    EXPECT_TRUE(script::IsNone(fn));
+
+    // Garbage made between paced steps is collected by them.
+    state.DoString("kept = nil more = nil");
+    const int high = state.MemoryCountKB();
+    for (int frame = 0; frame < 400; ++frame) {
+        state.DoString("local t = {} for i = 1, 50 do t[i] = { i } end");
+        state.StepGCByAllocation(10);
+    }
+    EXPECT_LT(state.MemoryCountKB(), high);
+}
+
 TEST_F(LuaStateTest, AfterDisposeEverythingIsANoOp) {
     auto fn = (state.DoString("function f() end"), state.GetFunction("f"));
     state.Dispose();
@@ -136,6 +173,7 @@ TEST_F(LuaStateTest, AfterDisposeEverythingIsANoOp) {
     EXPECT_NO_THROW(state.DoString("error('x')"));
     EXPECT_NO_THROW(state.Require("x"));
     EXPECT_NO_THROW(state.StepGC());
+    EXPECT_EQ(state.StepGCByAllocation(10), 0);
     EXPECT_EQ(state.MemoryCountKB(), 0);
     EXPECT_FALSE(state.GetFunction("f"));
     EXPECT_TRUE(script::IsNone(fn));

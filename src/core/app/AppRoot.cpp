@@ -17,6 +17,7 @@ namespace Zor {
 namespace {
 
 constexpr float kShaderTimeWrap = 90.0f;
+constexpr int kGcStepSize = 10; // kilobytes
 
 // A boolean setting that does not read as one is reported and taken as its default, so a typo
 // in config.ini cannot leave the client without its script state.
@@ -95,7 +96,10 @@ void AppRoot::Start() {
 void AppRoot::Update() {
     if (const auto& step = AppRootServices::Current().updateBundleLoader)
         step();
-    LuaScriptManager::Instance().StepGC();
+    // The collector steps by what the scripts allocated since the last frame, at most by the
+    // classic step size (docs/core.md).
+    if (script::LuaState* state = LuaScriptManager::Instance().luaState())
+        state->StepGCByAllocation(kGcStepSize);
     if (onUpdateCallback)
         onUpdateCallback();
     float& time = _shaderTime();

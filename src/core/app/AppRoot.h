@@ -5,7 +5,8 @@
 // background downloader in micro-client mode, the script package lua.pak, the search folders
 // (download folder, then script folder) with the read hook, and the script state. The first frame
 // (Start) requires "main" and calls the init and start callbacks the scripts set. Every frame runs
-// the bundle loader's step, one script GC step, the update callback and advances "g_time".
+// the bundle loader's step, one script GC step sized by what the scripts allocated since the last
+// frame (docs/core.md), the update callback and advances "g_time".
 // Quitting calls the destroy callback; destruction calls it again, then disposes the script
 // state, closes the packages, stops the downloader and releases the seven callbacks' functions.
 //

@@ -22,7 +22,11 @@ bool Component::ReceiveMessage(std::string_view, const MessageValue&) {
     return false;
 }
 
-Behaviour::Behaviour() {
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && awoken_ && gameObject() && gameObject()->activeInHierarchy() && !destroyPending();
+}
+
+Behaviour::Behaviour() : order_(GetInstanceID()) {
     Lifecycle::Register(this);
 }
 
@@ -31,13 +35,11 @@ Behaviour::~Behaviour() {
     Lifecycle::Unregister(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && awoken_ && gameObject() && gameObject()->activeInHierarchy() && !destroyPending();
-}
-
 void Behaviour::CallEnable() {
     if (!enableCalled_) {
         enableCalled_ = true;
+        // Active and enabled from now on: due to start unless it has.
+        Lifecycle::QueueStart(this);
         Guarded("OnEnable", [this] { OnEnable(); });
     }
 }
@@ -54,6 +56,7 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    Lifecycle::Refresh(this);
     if (!awoken_ || !gameObject()->activeInHierarchy()) {
         return;
     }

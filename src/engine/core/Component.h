@@ -5,8 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -43,6 +46,14 @@ protected:
 
 private:
     GameObject* gameObject_ = nullptr;
+};
+
+// The per-frame calls a behaviour can take part in, as bits.
+enum FrameCall : std::uint8_t {
+    kFixedUpdateCall = 1,
+    kUpdateCall = 2,
+    kLateUpdateCall = 4,
+    kEveryFrameCall = kFixedUpdateCall | kUpdateCall | kLateUpdateCall,
 };
 
 class Behaviour : public Component {
@@ -90,6 +101,15 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // The per-frame calls this behaviour takes part in: those its class overrides (FrameCallsOf),
+    // or every one when its class was not known where it was made. Only set before it starts.
+    std::uint8_t frameCalls() const { return frameCalls_; }
+    void SetFrameCalls(std::uint8_t calls) {
+        if (!started_) {
+            frameCalls_ = calls;
+        }
+    }
+
 protected:
     void InternalAwake() override;
     void InternalActivated() override;
@@ -99,6 +119,7 @@ protected:
 private:
     friend class Lifecycle;
     friend class GameObject;
+    friend class BehaviourList;
     friend class RectTransform;
     // Runs one lifecycle call, logging an exception that escapes it.
     template <typename F> void Guarded(const char* step, F&& f) {
@@ -114,7 +135,42 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false; // OnEnable ran more recently than OnDisable
+    bool enableCalled_ = false;   // OnEnable ran more recently than OnDisable
+    bool queuedForStart_ = false; // in the lifecycle's start queue
+    std::uint8_t frameCalls_ = kEveryFrameCall;
+    int order_;                       // creation order: the instance id
+    int slots_[4] = {-1, -1, -1, -1}; // its index in each of the lifecycle's lists, -1 when not in it
 };
+
+namespace detail {
+// True when T has the FixedUpdate (Update, LateUpdate) of Behaviour itself: `&T::Update` has the
+// member pointer type of the class that declares the Update T has, `void (Behaviour::*)()`
+// exactly when no class from Behaviour down to T overrides it. A member that cannot be named so
+// (overloaded, or made private in T) fails the test and so counts as overridden.
+template <typename T>
+concept DefaultFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+template <typename T>
+concept DefaultUpdate = std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+template <typename T>
+concept DefaultLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+} // namespace detail
+
+// The per-frame calls that the behaviour class T overrides: never fewer than it makes.
+template <typename T>
+requires std::is_base_of_v<Behaviour, T>
+constexpr std::uint8_t FrameCallsOf() {
+    return (detail::DefaultFixedUpdate<T> ? 0 : kFixedUpdateCall) |
+           (detail::DefaultUpdate<T> ? 0 : kUpdateCall) |
+           (detail::DefaultLateUpdate<T> ? 0 : kLateUpdateCall);
+}
+
+// A new T; a behaviour with the per-frame calls of its class.
+template <typename T, typename... Args> std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        component->SetFrameCalls(FrameCallsOf<T>());
+    }
+    return component;
+}
 
 } // namespace engine

@@ -128,6 +128,7 @@ void Engine::Step(float deltaTime) {
     RunHooks(FramePhase::Render);
     RunHooks(FramePhase::EndOfFrame);
     ObjectStore::ProcessDestroys(Time::time());
+    Lifecycle::EndFrame();
 }
 
 long long Engine::Run(const RunLimits& limits) {
@@ -179,6 +180,7 @@ void Engine::Quit() {
     Lifecycle::RunQuit();
     RoutineScheduler::Clear();
     ObjectStore::DestroyAll();
+    Lifecycle::EndFrame();
     for (const EngineModule& m : Modules()) {
         if (m.quit) {
             m.quit();

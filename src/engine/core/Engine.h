@@ -12,7 +12,7 @@
 //   Routines      routines whose wait is over resume
 //   LateUpdate
 //   Tweens, Culling, CanvasRebuild, Render   hooks of the subsystems that have such a pass
-//   EndOfFrame    hooks, then the deferred destructions
+//   EndOfFrame    hooks, then the deferred destructions; the lifecycle lists close their gaps
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
 
@@ -23,13 +24,21 @@ GameObject::~GameObject() {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->Parent()) {
-        if (!go->activeSelf_) {
-            return false;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = Parent();
+    const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return; // and so for the whole subtree
+    }
+    activeInHierarchy_ = active;
+    for (auto& c : components_) {
+        if (auto* b = Cast<Behaviour>(c.get())) {
+            Lifecycle::Refresh(b);
         }
     }
-    return true;
+    for (int i = 0; i < transform_->childCount(); ++i) {
+        transform_->GetChild(i)->gameObject()->RefreshActiveInHierarchy();
+    }
 }
 
 GameObject* GameObject::Parent() const {
@@ -98,6 +107,7 @@ void GameObject::SetActive(bool active) {
     }
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     PropagateActivation(wasActive);
 }
 

@@ -24,7 +24,8 @@ public:
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Its own flag and every parent's; kept up to date by SetActive and SetParent.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     int layer() const { return layer_; }
@@ -39,9 +40,10 @@ public:
     // and children (holders of the old one see it destroyed).
     template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         // Null when refused (a second Transform): the component is gone then.
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(Attach(MakeComponent<T>(std::forward<Args>(args)...)));
     }
-    // Adds a component made elsewhere (by type name, from a template).
+    // Adds a component made elsewhere (by type name, from a template). A behaviour not made by
+    // MakeComponent takes part in every per-frame call.
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
     template <typename T> T* GetComponent() const {
@@ -116,12 +118,15 @@ private:
     friend class ObjectStore;
     friend class Object;
     Component* Attach(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy here and below, after this object's flag or parent changed.
+    void RefreshActiveInHierarchy();
     // Runs the activation or deactivation steps of this object's subtree after a change.
     void PropagateActivation(bool wasActive);
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     int layer_ = 0;
     std::string tag_ = "Untagged";
     bool keepAcrossLoads_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,13 @@ Object::~Object() {
     life_->object = nullptr;
 }
 
+void Object::MarkDestroyPending() {
+    destroyPending_ = true;
+    if (auto* b = Cast<Behaviour>(this)) {
+        Lifecycle::Refresh(b);
+    }
+}
+
 std::string Object::ToString() const {
     return fmt::format("{} ({})", name_, Type().name);
 }
@@ -33,12 +41,12 @@ void Object::Destroy(Object* object, float delaySeconds) {
     }
     if (delaySeconds <= 0) {
         // Out of the frame at once: a pending object is neither updated nor found.
-        object->destroyPending_ = true;
+        object->MarkDestroyPending();
         if (auto* go = Cast<GameObject>(object)) {
             go->VisitPreOrder(true, [](const GameObject& g) {
-                const_cast<GameObject&>(g).destroyPending_ = true;
+                const_cast<GameObject&>(g).MarkDestroyPending();
                 for (auto& c : g.components()) {
-                    c->destroyPending_ = true;
+                    c->MarkDestroyPending();
                 }
                 return true;
             });

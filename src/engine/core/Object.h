@@ -86,6 +86,9 @@ protected:
 
 private:
     friend class ObjectStore;
+    // Sets destroyPending; a behaviour stops running at once.
+    void MarkDestroyPending();
+
     std::shared_ptr<detail::ObjectLife> life_;
     std::string name_;
     bool destroyPending_ = false;

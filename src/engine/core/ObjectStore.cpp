@@ -72,17 +72,22 @@ void ObjectStore::ScheduleDestroy(Object* object, float atTime) {
 }
 
 void ObjectStore::ProcessDestroys(float now) {
-    // Destroy steps may destroy more; those due now run in this same pass.
-    for (std::size_t i = 0; i < S().pending.size();) {
-        if (S().pending[i].atTime > now) {
-            ++i;
+    // Destroy steps may destroy more; those due now run in this same pass, in the order they were
+    // asked for. Taken entries are left empty and removed once, at the end.
+    auto& pending = S().pending;
+    bool taken = false;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i].life || pending[i].atTime > now) {
             continue;
         }
-        auto life = std::move(S().pending[i].life);
-        S().pending.erase(S().pending.begin() + static_cast<std::ptrdiff_t>(i));
+        auto life = std::move(pending[i].life);
+        taken = true;
         if (life->object) {
             DestroyNow(life->object);
         }
+    }
+    if (taken) {
+        std::erase_if(pending, [](const PendingDestroy& p) { return !p.life; });
     }
 }
 
@@ -97,10 +102,10 @@ void ObjectStore::DestroyNow(Object* object) {
         std::vector<Ref<GameObject>> order;
         std::vector<Ref<Component>> components;
         for (GameObject* g : SubtreePreOrder(go)) {
-            g->destroyPending_ = true;
+            g->MarkDestroyPending();
             order.emplace_back(g);
             for (auto& c : g->components()) {
-                c->destroyPending_ = true;
+                c->MarkDestroyPending();
                 components.emplace_back(c.get());
             }
         }
@@ -125,14 +130,14 @@ void ObjectStore::DestroyNow(Object* object) {
         if (!c->gameObject()) {
             return;
         }
-        c->destroyPending_ = true;
+        c->MarkDestroyPending();
         c->InternalDestroyed();
         if (Ref<Component> alive(c); alive && c->gameObject()) {
             c->gameObject()->RemoveComponent(c);
         }
         return;
     }
-    object->destroyPending_ = true;
+    object->MarkDestroyPending();
     object->OnObjectDestroy();
     S().objects.erase(object->GetInstanceID());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,7 @@ struct RoutineRun {
     Routine::Handle leaf;
     std::function<bool()> ready;
     const Behaviour* owner = nullptr;
+    std::size_t index = 0; // its place in the scheduler's list
     bool finished = false;
     bool stopped = false;
     bool running = false;
@@ -37,7 +39,10 @@ namespace {
 using detail::RoutineRun;
 
 struct SchedulerState {
-    std::vector<std::shared_ptr<RoutineRun>> runs;
+    std::vector<std::shared_ptr<RoutineRun>> runs; // in start order; null where one was let go
+    // The runs each owner started, so that stopping an owner's runs does not look at the others.
+    std::unordered_map<const Behaviour*, std::vector<std::weak_ptr<RoutineRun>>> byOwner;
+    std::size_t letGo = 0; // null entries in runs
     int polling = 0;
 };
 
@@ -55,17 +60,50 @@ void Resume(RoutineRun& run, std::coroutine_handle<> h) {
     }
 }
 
+// Drops the runs that ended; never while polling. A run still on the stack (one that stopped
+// itself in its first step) keeps its frames until it returns from its step.
 void Compact() {
-    auto& runs = S().runs;
-    runs.erase(std::remove_if(runs.begin(), runs.end(),
-                              [](const auto& r) {
-                                  if (r->finished || r->stopped) {
-                                      r->DestroyFrames();
-                                      return true;
-                                  }
-                                  return false;
-                              }),
-               runs.end());
+    auto& s = S();
+    std::erase_if(s.runs, [](const auto& r) {
+        if (!r) {
+            return true;
+        }
+        if (r->finished || r->stopped) {
+            if (!r->running) {
+                r->DestroyFrames();
+            }
+            return true;
+        }
+        return false;
+    });
+    for (std::size_t i = 0; i < s.runs.size(); ++i) {
+        s.runs[i]->index = i;
+    }
+    s.letGo = 0;
+}
+
+// Lets go of an ended run at once (outside polling, as Compact would), in constant time: its entry
+// is cleared and the entries are compacted once half of them are clear.
+void LetGo(RoutineRun& run) {
+    auto& s = S();
+    if (s.polling || run.index >= s.runs.size() || s.runs[run.index].get() != &run) {
+        return;
+    }
+    s.runs[run.index].reset();
+    if (++s.letGo * 2 > s.runs.size()) {
+        Compact();
+    }
+}
+
+void Track(const Behaviour* owner, const std::shared_ptr<RoutineRun>& run) {
+    auto& list = S().byOwner[owner];
+    if (list.size() == list.capacity()) {
+        std::erase_if(list, [](const std::weak_ptr<RoutineRun>& w) {
+            auto r = w.lock();
+            return !r || r->finished || r->stopped;
+        });
+    }
+    list.push_back(run);
 }
 
 } // namespace
@@ -143,10 +181,15 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     run->root = routine.release();
     run->owner = owner;
     run->root.promise().run = run.get();
+    run->index = S().runs.size();
     S().runs.push_back(run);
+    if (owner) {
+        Track(owner, run);
+    }
     Resume(*run, run->root);
-    if (!S().polling) {
-        Compact();
+    if (!S().polling && (run->finished || run->stopped)) {
+        run->DestroyFrames();
+        LetGo(*run);
     }
     return Coroutine(run);
 }
@@ -160,22 +203,29 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
     if (!run->running) {
         run->DestroyFrames();
     }
-    if (!S().polling) {
-        Compact();
-    }
+    LetGo(*run);
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& run : S().runs) {
-        if (run->owner == owner && !run->stopped && !run->finished) {
+    auto& s = S();
+    auto it = s.byOwner.find(owner);
+    if (it == s.byOwner.end()) {
+        return;
+    }
+    std::vector<std::weak_ptr<RoutineRun>> owned = std::move(it->second);
+    s.byOwner.erase(it);
+    for (auto& w : owned) {
+        auto run = w.lock();
+        if (!run || run->finished) {
+            continue;
+        }
+        if (!run->stopped) {
             run->stopped = true;
             if (!run->running) {
                 run->DestroyFrames();
             }
         }
-    }
-    if (!S().polling) {
-        Compact();
+        LetGo(*run);
     }
 }
 
@@ -186,7 +236,7 @@ void RoutineScheduler::Poll() {
     std::size_t count = s.runs.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineRun> run = s.runs[i];
-        if (run->finished || run->stopped || !run->ready || !run->leaf) {
+        if (!run || run->finished || run->stopped || !run->ready || !run->leaf) {
             continue;
         }
         if (run->owner && run->owner->destroyPending()) {
@@ -215,13 +265,18 @@ void RoutineScheduler::Poll() {
 
 std::size_t RoutineScheduler::RunningCount() {
     return std::count_if(S().runs.begin(), S().runs.end(),
-                         [](auto& r) { return !r->finished && !r->stopped; });
+                         [](auto& r) { return r && !r->finished && !r->stopped; });
 }
 
 void RoutineScheduler::Clear() {
     auto runs = std::move(S().runs);
     S().runs.clear();
+    S().byOwner.clear();
+    S().letGo = 0;
     for (auto& r : runs) {
+        if (!r) {
+            continue;
+        }
         r->stopped = true;
         if (!r->running) {
             r->DestroyFrames();

@@ -26,6 +26,7 @@ Transform::~Transform() {
     }
     for (Transform* child : children_) {
         child->parent_ = nullptr;
+        child->gameObject()->RefreshActiveInHierarchy();
     }
 }
 
@@ -115,7 +116,11 @@ Transform* Transform::GetChild(int index) const {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    // From the back: a subtree is destroyed last child first.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) {
+        children_.erase(std::next(it).base());
+    }
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -163,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
     }
     MarkChanged();
+    go->RefreshActiveInHierarchy();
     go->PropagateActivation(wasActive);
     ParentChanged(worldPositionStays);
 }

@@ -25,7 +25,7 @@ public:
 
     static void Register(const TypeInfo& type, Factory factory);
     template <typename T> static void Register() {
-        Register(T::StaticType(), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        Register(T::StaticType(), [] { return std::unique_ptr<Component>(MakeComponent<T>()); });
     }
     // Null when no registered type has that name.
     static const Entry* Find(std::string_view name);
