@@ -12,6 +12,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/web/WebComponents.h"
 #include "fx/FxComponents.h"
+#include "launcher/LauncherComponents.h"
 #include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
@@ -34,6 +35,7 @@ void RegisterLayers() {
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
     Zor::RegisterFxComponents();
+    Zor::RegisterLauncherComponents();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ std::string AppLauncher::GetLangString(LauncherText id) const {
 engine::Routine AppLauncher::CoStart() {
     SetProgress(0);
     co_await CoExtractResources();
-    if (_quitting)
+    if (_quitting || (_afterExtraction && !_afterExtraction()))
         co_return;
     co_await CoUpdateResources();
     if (_quitting)

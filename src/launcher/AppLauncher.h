@@ -20,6 +20,7 @@
 #include "launcher/LauncherUi.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
     // the persistent config.ini is itself fetched from there).
     void SetResCdnUrl(std::string url) { _resCdnUrl = std::move(url); }
     const std::string& resCdnUrl() const { return _resCdnUrl; }
+    // A step of whoever starts the launcher, run between the extraction and the update (the
+    // desktop player writes its command-line settings into the fresh config.ini there); when it
+    // answers false the start routine ends there, without update and launch.
+    void SetAfterExtraction(std::function<bool()> step) { _afterExtraction = std::move(step); }
 
     void Awake() override;
     void Start() override;
@@ -127,6 +132,7 @@ private:
     std::shared_ptr<LauncherTexts> _texts;
     bool _waitLauncher = false;
     std::string _resCdnUrl;
+    std::function<bool()> _afterExtraction;
 
     int _extractFailures = 0;                   // entries of this extraction that did not arrive
     std::vector<std::string> _usedVersionBases; // version bases this start has fetched from
