@@ -12,7 +12,7 @@ ConsoleStatus::~ConsoleStatus() {
 
 std::string ConsoleStatus::Line(const std::string& text, float progress) {
     const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0f, 1.0f) * 100.0f));
-    return "launcher: " + (text.empty() ? std::string("...") : text) + " " + std::to_string(percent) + "%";
+    return "launcher: " + text + " " + std::to_string(percent) + "%";
 }
 
 void ConsoleStatus::SetProgress(float progress) {
@@ -26,6 +26,8 @@ void ConsoleStatus::SetMessageText(const std::string& text) {
 }
 
 void ConsoleStatus::Show() {
+    if (text_.empty())
+        return; // a bar without a word yet says nothing
     std::string line = Line(text_, progress_);
     if (line == shown_)
         return;

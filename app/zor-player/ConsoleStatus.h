@@ -1,7 +1,8 @@
 #pragma once
 // The launcher's status text and progress value on the console: on a terminal one line that is
 // rewritten in place ("\r", clear to the end), otherwise a plain line each time what it says
-// changes. The line reads "launcher: <text> <percent>%", the percent rounded down.
+// changes. The line reads "launcher: <text> <percent>%", the percent rounded down; nothing shows
+// before the first text.
 #include "launcher/LauncherUi.h"
 
 #include <iosfwd>

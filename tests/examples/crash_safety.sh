@@ -65,8 +65,9 @@ kill_at "launcher: EXTRACTING_RES [1-9][0-9]?%"            # in the middle of th
 kill_at "launcher: EXTRACTING_RES 50%"                      # again, fetching lua.pak.7z: it starts over
 kill_at "launcher: DOWNLOADING_PATCH.*\(1/2\)"           # in the first patch's download
 kill_at "launcher: EXTRACTING_PATCH"                       # as the first patch is written out
-kill_at "launcher: DOWNLOADING_PATCH.*\(2/2\)"           # in the second patch's download
-kill_at "launcher: EXTRACTING_PATCH.*|\(2/2\)"              # around the second patch
+# The second patch: (2/2) after a kill before the first one was recorded, (1/1) after one.
+kill_at "launcher: DOWNLOADING_PATCH.*\((2/2|1/1)\)"      # in the second patch's download
+kill_at "launcher: EXTRACTING_PATCH"                       # as the second patch is written out
 kill_at "launcher: LAUNCHING"                              # as it launches
 
 # Started again, it finishes the installation and plays.

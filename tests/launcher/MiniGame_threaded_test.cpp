@@ -321,10 +321,11 @@ TEST_F(WebGLEntryTest, TheMiniGameIsPlayedOncePerDeviceBeforeTheLaunch) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Play Mini Game", 0), 1);
     EXPECT_TRUE(Launched());
     EXPECT_EQ(panel->progress, std::vector<float>{1.0f}) << "only the launch phase ran";
-    for (const std::string& target : server.Targets())
-        if (target.starts_with("/pkg/config.ini") || target.starts_with("/pkg/Resource"))
+    for (const std::string& target : server.Targets()) {
+        if (target.starts_with("/pkg/config.ini") || target.starts_with("/pkg/Resource")) {
             EXPECT_NE(target.find("?random="), std::string::npos) << target;
-
+        }
+    }
     EXPECT_EQ(Count("/pkg/minigame/main.ab"), 1) << "the bundles come from the packaged location";
     // The next start goes straight to the launch.
     RestartScene();
