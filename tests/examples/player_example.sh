@@ -135,6 +135,13 @@ set +e
 set -e
 [[ $rc -eq 1 ]] || fail "an empty game folder exited with $rc, not 1"
 expect_lines "$work/out.txt" "zor-player: no lua.pak and no scripts folder"
+# The launcher sets the log filter to ordinary lines at its creation; the player's level stands.
+set +e
+"$player" "$work/empty" --log-level error >"$work/out.txt" 2>&1; rc=$?
+set -e
+[[ $rc -eq 1 ]] || fail "an empty game folder at level error exited with $rc, not 1"
+grep -qE "^\[Log\]" "$work/out.txt" && fail "--log-level error let ordinary lines through"
+expect_lines "$work/out.txt" "AppLauncher:Extract Resources Incomplete!!"
 
 mkdir -p "$work/broken/PersistentData/lua64"
 echo 'error("broken on purpose")' >"$work/broken/PersistentData/lua64/main.lua"
