@@ -8,13 +8,13 @@
 namespace {
 
 void Feed(zorplayer::ConsoleStatus& status) {
-    status.SetProgress(0);                    // no text yet: nothing
-    status.SetMessageText("EXTRACTING_RES");  // 0%
-    status.SetMessageText("EXTRACTING_RES");  // the same line: nothing
-    status.SetProgress(1.0f / 3.0f);          // 33%
-    status.SetProgress(0.339f);               // still 33%: nothing
-    status.SetMessageText("LAUNCHING");       // 33%
-    status.SetProgress(1);                    // 100%
+    status.SetProgress(0);                   // no text yet: nothing
+    status.SetMessageText("EXTRACTING_RES"); // 0%
+    status.SetMessageText("EXTRACTING_RES"); // the same line: nothing
+    status.SetProgress(1.0f / 3.0f);         // 33%
+    status.SetProgress(0.339f);              // still 33%: nothing
+    status.SetMessageText("LAUNCHING");      // 33%
+    status.SetProgress(1);                   // 100%
     status.Finish();
 }
 
@@ -22,8 +22,9 @@ TEST(ConsoleStatus, PlainLinesOnePerChangeOfWhatTheySay) {
     std::ostringstream out;
     zorplayer::ConsoleStatus status(out, false);
     Feed(status);
-    EXPECT_EQ(out.str(), "launcher: EXTRACTING_RES 0%\nlauncher: EXTRACTING_RES 33%\nlauncher: LAUNCHING 33%\n"
-                         "launcher: LAUNCHING 100%\n");
+    EXPECT_EQ(out.str(),
+              "launcher: EXTRACTING_RES 0%\nlauncher: EXTRACTING_RES 33%\nlauncher: LAUNCHING 33%\n"
+              "launcher: LAUNCHING 100%\n");
 }
 
 TEST(ConsoleStatus, OneLineRewrittenInPlaceOnATerminal) {
