@@ -176,7 +176,7 @@ int Run(const PlayerOptions& options, std::ostream& out, bool outIsTerminal, std
     auto* launcher = go->AddComponent<Zor::AppLauncher>();
     engine::Log::SetFilter(*level);
     auto status = std::make_shared<ConsoleStatus>(out, outIsTerminal);
-    launcher->SetLoadingPanel(status);
+    launcher->AddStatusSink(status); // beside the scene's loading panel, when there is one
     launcher->SetResCdnUrl(options.resCdnUrl);
     bool settingsFailed = false;
     launcher->SetAfterExtraction([&] {

@@ -31,11 +31,15 @@ void AppLauncher::OnDestroy() {
 void AppLauncher::SetProgress(float progress) {
     if (_loadingPanel)
         _loadingPanel->SetProgress(progress);
+    for (const auto& sink : _statusSinks)
+        sink->SetProgress(progress);
 }
 
 void AppLauncher::SetMessageText(const std::string& text) {
     if (_loadingPanel)
         _loadingPanel->SetMessageText(text);
+    for (const auto& sink : _statusSinks)
+        sink->SetMessageText(text);
 }
 
 std::string AppLauncher::GetLangString(LauncherText id) const {

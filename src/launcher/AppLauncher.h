@@ -46,6 +46,9 @@ public:
 
     // ---- scene wiring
     void SetLoadingPanel(std::shared_ptr<LauncherStatusSink> panel) { _loadingPanel = std::move(panel); }
+    // Another view of the same status, shown beside the loading panel (the desktop player's console
+    // line); each gets every value and text the panel gets, after it.
+    void AddStatusSink(std::shared_ptr<LauncherStatusSink> sink) { _statusSinks.push_back(std::move(sink)); }
     void SetMsgBox(std::shared_ptr<LauncherMessageBox> box) { _msgBox = std::move(box); }
     void SetTexts(std::shared_ptr<LauncherTexts> texts) { _texts = std::move(texts); }
     void SetWaitLauncher(bool wait) { _waitLauncher = wait; }
@@ -128,6 +131,7 @@ private:
     std::string PackagedSource(const std::string& fileName) const;
 
     std::shared_ptr<LauncherStatusSink> _loadingPanel;
+    std::vector<std::shared_ptr<LauncherStatusSink>> _statusSinks;
     std::shared_ptr<LauncherMessageBox> _msgBox;
     std::shared_ptr<LauncherTexts> _texts;
     bool _waitLauncher = false;

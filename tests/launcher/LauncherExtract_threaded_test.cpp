@@ -299,6 +299,8 @@ TEST_F(ExtractTest, DebugModeExtractsNothing) {
 TEST_F(ExtractTest, TheStartRoutineExtractsAndLaunchesTheHostInOrderAFrameAfterTheLaunchingText) {
     Installation in = Install("k3y");
     Zor::AppLauncher* l = MakeLauncher(true);
+    auto console = std::make_shared<RecordingPanel>(); // a second view beside the panel
+    l->AddStatusSink(console);
     EXPECT_EQ(engine::Screen::sleepTimeout(), Zor::AppLauncher::kSleepNever);
     std::vector<std::string> order;
     auto added = [&] {
@@ -315,6 +317,8 @@ TEST_F(ExtractTest, TheStartRoutineExtractsAndLaunchesTheHostInOrderAFrameAfterT
               (std::vector<std::string>{"SDKAdapter", "AppRoot", "CrashReportSetup"}));
     EXPECT_EQ(panel->progress.front(), 0.0f);
     EXPECT_EQ(panel->progress.back(), 1.0f);
+    EXPECT_EQ(console->progress, panel->progress);
+    EXPECT_EQ(console->texts, panel->texts);
     Frame(); // AppRoot's first frame requires "main" from the extracted, unscrambled package
     EXPECT_EQ(Zor::Utility::DoStringEx("return launched").AsString(), "yes");
     EXPECT_EQ(FilesUnder(Persistent())["lua.pak"], in.luaPak);
