@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/web/WebComponents.h"
+#include "engine/world/WorldComponents.h"
 
 namespace enginetest {
 
@@ -17,6 +18,7 @@ inline void RegisterEngineLayers() {
     engine::RegisterGuiComponents();
     engine::RegisterWebComponents();
     engine::RegisterUiComponents();
+    engine::RegisterWorldComponents();
 }
 
 } // namespace enginetest
