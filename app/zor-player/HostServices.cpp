@@ -11,11 +11,13 @@
 #include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/web/WebComponents.h"
+#include "engine/world/WorldComponents.h"
 #include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "world/WorldComponents.h"
 
 namespace zorplayer {
 
@@ -29,9 +31,11 @@ void RegisterLayers() {
     engine::RegisterGuiComponents();
     engine::RegisterWebComponents();
     engine::RegisterUiComponents();
+    engine::RegisterWorldComponents();
     Zor::RegisterCoreComponents();
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
+    Zor::RegisterWorldComponents();
 }
 
 } // namespace
