@@ -12,6 +12,11 @@ public:
 
 protected:
     bool Cast(const Ray& ray, const Matrix4x4& toWorld, float maxDistance, RaycastHit& hit) const override;
+    bool LocalBounds(Vector3& c, float& r) const override {
+        c = center;
+        r = size.magnitude() * 0.5f;
+        return true;
+    }
 };
 
 } // namespace engine

@@ -4,6 +4,9 @@
 // `center` in the object's local space. A height below twice the radius is a sphere.
 #include "engine/world/Collider.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 class CapsuleCollider : public Collider {
@@ -16,6 +19,11 @@ public:
 
 protected:
     bool Cast(const Ray& ray, const Matrix4x4& toWorld, float maxDistance, RaycastHit& hit) const override;
+    bool LocalBounds(Vector3& c, float& r) const override {
+        c = center;
+        r = std::max(std::abs(radius), std::abs(height) * 0.5f);
+        return true;
+    }
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -37,10 +39,29 @@ bool Collider::takesPart() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    if (!takesPart() || !(maxDistance >= 0.0f)) {
+    return takesPart() && CastPlaced(ray, transform()->localToWorldMatrix(), maxDistance, hit);
+}
+
+bool Collider::CastPlaced(const Ray& ray, const Matrix4x4& toWorld, float maxDistance,
+                          RaycastHit& hit) const {
+    if (!(maxDistance >= 0.0f)) {
         return false;
     }
-    if (!Cast(ray, transform()->localToWorldMatrix(), maxDistance, hit)) {
+    Vector3 center;
+    float radius = 0.0f;
+    if (LocalBounds(center, radius)) {
+        const float scale = std::max({toWorld.MultiplyVector(Vector3::right).magnitude(),
+                                      toWorld.MultiplyVector(Vector3::up).magnitude(),
+                                      toWorld.MultiplyVector(Vector3::forward).magnitude()});
+        const float r = radius * scale;
+        const Vector3 toCenter = toWorld.MultiplyPoint3x4(center) - ray.origin();
+        const float along = Vector3::Dot(toCenter, ray.direction());
+        const float across = toCenter.sqrMagnitude() - along * along;
+        if (across > r * r || along + r < 0.0f || along - r > maxDistance) {
+            return false; // clear of the bounding sphere
+        }
+    }
+    if (!Cast(ray, toWorld, maxDistance, hit)) {
         return false;
     }
     hit.collider = const_cast<Collider*>(this);

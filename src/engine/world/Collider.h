@@ -37,8 +37,15 @@ protected:
     Collider();
     // The shape's own test in world space; `toWorld` is the object's local-to-world matrix.
     virtual bool Cast(const Ray& ray, const Matrix4x4& toWorld, float maxDistance, RaycastHit& hit) const = 0;
+    // A sphere around the shape in local space, which lets a cast skip the shape's own test when the
+    // ray passes clear of it; false when the shape knows none.
+    virtual bool LocalBounds(Vector3& /*center*/, float& /*radius*/) const { return false; }
 
 private:
+    friend class Physics;
+    // Raycast with the object's local-to-world matrix at hand (the caller checked takesPart).
+    bool CastPlaced(const Ray& ray, const Matrix4x4& toWorld, float maxDistance, RaycastHit& hit) const;
+
     bool enabled_ = true;
     std::size_t slot_ = 0; // position in All()
 };

@@ -100,10 +100,13 @@ Vector3 CullingGroup::ReferencePoint() const {
     return Vector3::zero;
 }
 
-int CullingGroup::BandOf(float distance) const {
+int CullingGroup::BandOf(float squaredCentreDistance, float radius) const {
+    // The surface distance max(0, centre distance - radius) is at or beyond a positive boundary b
+    // exactly when the centre distance is at or beyond b + radius: compared squared, no root.
     int band = 0;
     for (float boundary : distances_) {
-        if (distance >= boundary) {
+        const float reach = boundary + radius;
+        if (boundary <= 0.0f || reach <= 0.0f || squaredCentreDistance >= reach * reach) {
             ++band;
         }
     }
@@ -123,8 +126,7 @@ void CullingGroup::Evaluate() {
     for (int i = 0; i < count_; ++i) {
         const BoundingSphere& sphere = spheres_[static_cast<std::size_t>(i)];
         const bool visible = frustum && frustum->Intersects(sphere.position, sphere.radius);
-        const float distance = std::max(0.0f, Vector3::Distance(sphere.position, reference) - sphere.radius);
-        const int band = BandOf(distance);
+        const int band = BandOf((sphere.position - reference).sqrMagnitude(), sphere.radius);
         SphereState& state = states_[static_cast<std::size_t>(i)];
         if (visible == state.visible && band == state.band) {
             continue;

@@ -89,7 +89,7 @@ private:
     };
     bool Live(int index) const { return index >= 0 && index < count_; }
     Vector3 ReferencePoint() const;
-    int BandOf(float distance) const;
+    int BandOf(float squaredCentreDistance, float radius) const;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool enabled_ = true;

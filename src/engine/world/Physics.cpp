@@ -1,6 +1,7 @@
 #include "engine/world/Physics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/world/Collider.h"
 
 #include <algorithm>
@@ -15,17 +16,30 @@ bool InMask(const Collider& collider, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
 }
 
-// Calls visit(hit) for every collider the ray meets.
-template <typename F> void ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& visit) {
+} // namespace
+
+// Calls visit(hit) for every collider the ray meets. Colliders that share a parent (tiles of one
+// map) share its world matrix: it is worked out once per cast (nothing moves during one).
+template <typename F> void Physics::ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& visit) {
+    const Transform* lastParent = nullptr;
+    Matrix4x4 parentToWorld;
     for (const Collider* collider : Collider::All()) {
+        if (!InMask(*collider, layerMask) || !collider->takesPart()) {
+            continue;
+        }
+        const Transform* t = collider->transform();
+        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const Transform* parent = t->parent();
+        if (parent && parent != lastParent) {
+            parentToWorld = parent->localToWorldMatrix();
+            lastParent = parent;
+        }
         RaycastHit hit;
-        if (InMask(*collider, layerMask) && collider->Raycast(ray, hit, maxDistance)) {
+        if (collider->CastPlaced(ray, parent ? parentToWorld * local : local, maxDistance, hit)) {
             visit(hit);
         }
     }
 }
-
-} // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     RaycastHit nearest;

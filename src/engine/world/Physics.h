@@ -28,6 +28,9 @@ public:
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers);
+
+private:
+    template <typename F> static void ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& visit);
 };
 
 } // namespace engine

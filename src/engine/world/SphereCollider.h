@@ -2,6 +2,9 @@
 // A sphere: `center` in the object's local space, `radius` times the largest absolute world scale.
 #include "engine/world/Collider.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 class SphereCollider : public Collider {
@@ -12,6 +15,11 @@ public:
 
 protected:
     bool Cast(const Ray& ray, const Matrix4x4& toWorld, float maxDistance, RaycastHit& hit) const override;
+    bool LocalBounds(Vector3& c, float& r) const override {
+        c = center;
+        r = std::abs(radius);
+        return true;
+    }
 };
 
 } // namespace engine
