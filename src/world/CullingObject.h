@@ -27,8 +27,6 @@ public:
     void StartCulling();
     void StopCulling();
 
-    int key() const { return _key; }
-
     static script::LuaFunctionPtr onVisibleCallback;
     static script::LuaFunctionPtr onInvisibleCallback;
 

@@ -30,7 +30,6 @@ public:
     bool _dirty = false;
 
 private:
-    friend class FogGridList;
     int _cityId = -1;
 };
 

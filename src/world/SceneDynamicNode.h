@@ -39,8 +39,6 @@ public:
     bool IsLoaded() const { return static_cast<bool>(_go); }
     bool IsLoading() const { return _loadSerial > 0; }
     engine::GameObject* instance() const { return _go.get(); }
-    int level() const { return _level; }
-    const SceneDynamicNodeInfo& nodeInfo() const { return _nodeInfo; }
     bool culling() const { return _culling; }
 
 private:

@@ -142,12 +142,14 @@ TEST_F(SceneLoadTest, ASwitchReportsItsProgressAndStagesInOrder) {
     EXPECT_EQ(loader->sceneName(), "forest");
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "forest");
     EXPECT_EQ(SceneDynamicNode::loadingCount, 0);
+    EXPECT_EQ(loader->progress(), 1.0f);
     EXPECT_TRUE(culling->enabled());
 }
 
 TEST_F(SceneLoadTest, PartsStreamInAndOutByBandAndLevelAsTheCameraMoves) {
     Switch("forest");
     ASSERT_EQ(loader->builtLevelCount(), 5);
+    EXPECT_TRUE(Node(0).culling());
     EXPECT_TRUE(Node(0).IsLoaded()) << "level 0 in band 4";
     EXPECT_FALSE(Node(1).IsLoaded()) << "not visible";
     EXPECT_TRUE(Node(2).IsLoaded()) << "level 2 in band 2";

@@ -52,7 +52,6 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
 
-    Camera* targetCamera() const { return camera_.get(); }
     void SetTargetCamera(Camera* camera) { camera_ = camera; }
 
     void SetBoundingSpheres(std::span<BoundingSphere> spheres);

@@ -16,7 +16,6 @@ public:
     bool isDone() const override { return done_; }
     float progress() const override { return progress_; }
     bool failed() const { return failed_; }
-    const std::string& sceneName() const { return sceneName_; }
 
 private:
     friend class SceneManager;
