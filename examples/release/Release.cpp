@@ -45,8 +45,9 @@ void MakePackaged(const ReleaseInputs& in, const std::string& version) {
     Copy(in.stage / "protos/proto.pb", packaged / "demo.pb");
     Copy(in.stage / "Resource", packaged / "Resource");
     std::vector<std::string> listed{"Resource", "demo.pb", "lua.pak.7z"};
+    // The bundles stay in the packaged folder; the recorded battles are copied out like any file.
     for (const std::string& name : FilesUnder(in.stage)) {
-        if (!name.ends_with(".ab"))
+        if (!name.ends_with(".ab") && !name.starts_with("battles/"))
             continue;
         Copy(in.stage / name, packaged / name);
         listed.push_back(name);

@@ -16,7 +16,7 @@ namespace demo {
 
 struct ReleaseInputs {
     std::filesystem::path config;   // the packaged config.ini
-    std::filesystem::path stage;    // lua.pak, protos/proto.pb, Resource and the bundles
+    std::filesystem::path stage;    // lua.pak, protos/proto.pb, Resource, the bundles and battles/
     std::filesystem::path versions; // ver/ (the server's files) and patches/<version>/
     std::filesystem::path game;     // out: the game folder
     std::filesystem::path server;   // out: the server's folder

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     demo::ReleaseInputs in;
     CLI::App app{"zor-example-release: makes the example's installation and its patch server's files"};
     app.add_option("--config", in.config, "the packaged config.ini")->required()->check(CLI::ExistingFile);
-    app.add_option("--stage", in.stage, "lua.pak, protos/proto.pb, Resource and the bundles")
+    app.add_option("--stage", in.stage, "lua.pak, protos/proto.pb, Resource, the bundles and battles/")
         ->required()
         ->check(CLI::ExistingDirectory);
     app.add_option("--versions", in.versions, "ver/ and patches/<version>/")
