@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "ConsoleBoxPanel.h"
 #include "ConsoleStatus.h"
 #include "HostServices.h"
 
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "launcher/AppLauncher.h"
+#include "launcher/AppMsgBox.h"
 
 #include <atomic>
 #include <chrono>
@@ -177,6 +179,8 @@ int Run(const PlayerOptions& options, std::ostream& out, bool outIsTerminal, std
     engine::Log::SetFilter(*level);
     auto status = std::make_shared<ConsoleStatus>(out, outIsTerminal);
     launcher->AddStatusSink(status); // beside the scene's loading panel, when there is one
+    launcher->SetMsgBox(std::make_shared<Zor::AppMsgBox>(
+        std::make_shared<ConsoleBoxPanel>(out, status, launcher, options.boxAnswer)));
     launcher->SetResCdnUrl(options.resCdnUrl);
     bool settingsFailed = false;
     launcher->SetAfterExtraction([&] {

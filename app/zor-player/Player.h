@@ -9,6 +9,8 @@
 // desktop persistent data root (config.ini, lua.pak, the script folder "lua64", the download
 // folder). The platform the host believes it runs on and every folder can be chosen, so that a
 // run (or a test) never touches a folder it did not name.
+#include "launcher/LauncherUi.h"
+
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -33,6 +35,8 @@ struct PlayerOptions {
     std::string resCdnUrl;          // the packaged files' base on the Windows desktop player
     // The launcher neither extracts nor updates: the persistent folder is played as it is.
     bool debugMode = false;
+    // The button the console presses on the launcher's message box (OK where the box has no other).
+    Zor::AppMsgBoxOption boxAnswer = Zor::AppMsgBoxOption::OK;
 };
 
 // Exit codes of Run.

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <iostream>
+#include <map>
+#include <string>
 
 namespace {
 extern "C" void OnSignal(int) {
@@ -49,6 +51,14 @@ int main(int argc, char** argv) {
     app.add_option("--res-cdn-url", options.resCdnUrl, "the packaged files' base URL on the Windows player");
     app.add_flag("--debug-mode", options.debugMode,
                  "neither extract nor update: play the persistent folder as it is");
+    app.add_option(
+           "--answer", options.boxAnswer,
+           "the button pressed on the launcher's message boxes: ok, or cancel (Continue at the version "
+           "gate)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Zor::AppMsgBoxOption>{{"ok", Zor::AppMsgBoxOption::OK},
+                                                        {"cancel", Zor::AppMsgBoxOption::Cancel}},
+            CLI::ignore_case));
     app.add_flag("-d,--development", options.developmentBuild, "run as a development build (debug tools on)");
     CLI11_PARSE(app, argc, argv);
 

@@ -1,4 +1,4 @@
-// AppLauncher: creation, the panel and the texts, the start routine, the quit box and the launch.
+// AppLauncher: creation, the loading panel, the start routine, the quit box and the launch.
 #include "launcher/AppLauncher.h"
 
 #include "core/app/AppRoot.h"
@@ -30,20 +30,16 @@ void AppLauncher::OnDestroy() {
 
 void AppLauncher::SetProgress(float progress) {
     if (_loadingPanel)
-        _loadingPanel->SetProgress(progress);
+        _loadingPanel->SetSliderValue(kProgressSlider, progress);
     for (const auto& sink : _statusSinks)
         sink->SetProgress(progress);
 }
 
 void AppLauncher::SetMessageText(const std::string& text) {
     if (_loadingPanel)
-        _loadingPanel->SetMessageText(text);
+        _loadingPanel->SetText(kMessageText, text);
     for (const auto& sink : _statusSinks)
         sink->SetMessageText(text);
-}
-
-std::string AppLauncher::GetLangString(LauncherText id) const {
-    return _texts ? _texts->GetLangString(id) : std::string(EnumName(id));
 }
 
 engine::Routine AppLauncher::CoStart() {
@@ -82,7 +78,7 @@ engine::Routine AppLauncher::CoShowQuitMessage(std::string title, std::string ms
 }
 
 engine::Routine AppLauncher::CoLaunch() {
-    SetMessageText(GetLangString(LauncherText::LAUNCHING));
+    SetMessageText(GetLangString(StringDefs::LAUNCHING));
     SetProgress(1);
     // A frame of its own for the text, whichever phase of the frame this runs in: a routine that
     // began in this frame's start step would otherwise resume before the frame is drawn.

@@ -29,6 +29,14 @@ wait_port() { # port file, what
 # One web root: the packaged folder under /pkg, the version server's files beside it.
 mkdir -p "$work/www"
 cp -r "$game/Data/StreamingAssets" "$work/www/pkg"
+# In Simplified Chinese each step has a text of its own (in English the extraction of the packaged
+# files and that of a patch both read "Extracting...").
+sed -i 's/^Language = .*/Language = chs/' "$work/www/pkg/config.ini"
+extracting="正在释放资源..."; downloading="正在下载更新包..."; installing="正在安装更新包..."; launching="正在启动游戏..."
+# The extraction's progress while lua.pak.7z is fetched: its index in the list over the count.
+lua_index="$(grep -n '^lua.pak.7z|' "$work/www/pkg/filelist.txt" | cut -d: -f1)"
+[[ -n "$lua_index" ]] || fail "lua.pak.7z is not in the packaged list"
+lua_percent=$(( (lua_index - 1) * 100 / $(wc -l <"$work/www/pkg/filelist.txt") ))
 cp -r "$versions/ver" "$versions/cdn" "$work/www/"
 "$patch_server" "$work/www" --port 0 --port-file "$work/patch_port" --drip-ms 10 --drip-bytes 64 \
   --seconds 170 >"$work/patch.txt" 2>&1 &
@@ -61,14 +69,14 @@ kill_at() { # extended regex of a progress line
   fail "the player never reached: $1"
 }
 
-kill_at "launcher: EXTRACTING_RES [1-9][0-9]?%"            # in the middle of the extraction
-kill_at "launcher: EXTRACTING_RES 50%"                      # again, fetching lua.pak.7z: it starts over
-kill_at "launcher: DOWNLOADING_PATCH.*\(1/2\)"           # in the first patch's download
-kill_at "launcher: EXTRACTING_PATCH"                       # as the first patch is written out
+kill_at "launcher: $extracting [1-9][0-9]?%"                   # in the middle of the extraction
+kill_at "launcher: $extracting $lua_percent%"                     # again, fetching lua.pak.7z: it starts over
+kill_at "launcher: $downloading.*\(1/2\)"                         # in the first patch's download
+kill_at "launcher: $installing"                                   # as the first patch is written out
 # The second patch: (2/2) after a kill before the first one was recorded, (1/1) after one.
-kill_at "launcher: DOWNLOADING_PATCH.*\((2/2|1/1)\)"      # in the second patch's download
-kill_at "launcher: EXTRACTING_PATCH"                       # as the second patch is written out
-kill_at "launcher: LAUNCHING"                              # as it launches
+kill_at "launcher: $downloading.*\((2/2|1/1)\)"                   # in the second patch's download
+kill_at "launcher: $installing"                                   # as the second patch is written out
+kill_at "launcher: $launching"                                    # as it launches
 
 # Started again, it finishes the installation and plays.
 "$player" "${args[@]}" >"$work/out.txt" 2>&1 || fail "the last start exited with $?"

@@ -52,8 +52,8 @@ port="$(cat "$work/port")"
 "$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
   --set "$ver" >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 # The launcher extracted, patched 1.0.0 -> 1.0.1 -> 1.0.2 with its progress shown, then launched.
-expect_lines "$work/out.txt" "launcher: EXTRACTING_RES 0%" "launcher: EXTRACTING_RES 100%" \
-  "launcher: DOWNLOADING_PATCH(" "(1/2)" "(2/2)" "launcher: LAUNCHING 100%" \
+expect_lines "$work/out.txt" "launcher: Extracting... 0%" "launcher: Extracting... 100%" \
+  "launcher: Updating...(" "(1/2)" "(2/2)" "launcher: Launching... 100%" \
   "[demo] installed version 1.0.2, scripts 1.0.2 (second patch)" \
   "[demo] notice: the example's patch server brought this installation up to 1.0.2"
 expect_lines "$work/patch.txt" "GET /ver/version.ini 200" "GET /ver/patchlist.txt 200" \
@@ -107,7 +107,7 @@ cp "$work/patch.txt" "$work/patch.txt.before"
 "$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 ||
   fail "the second game exited with $?"
 grep -q "\[demo\] init: best score so far [1-9]" "$work/out.txt" || fail "the second game did not see the first score"
-grep -qF "launcher: EXTRACTING_RES" "$work/out.txt" && fail "the second start extracted again"
+grep -qF "launcher: Extracting..." "$work/out.txt" && fail "the second start extracted again"
 expect_lines "$work/out.txt" "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"
 tail -n +"$(($(wc -l <"$work/patch.txt.before") + 1))" "$work/patch.txt" >"$work/patch.second.txt"
 grep -qF ".zip" "$work/patch.second.txt" && fail "the second start downloaded a patch"
@@ -135,6 +135,17 @@ set -e
 expect_lines "$work/out.txt" "[demo] the example server at 127.0.0.1:$port is not there" \
   "zor-player: the game quit with code 3"
 grep -qF "[demo] finished with" "$work/out.txt" && fail "a game that was not played was saved"
+
+# Without the version server the launcher shows its quit box (on the console, in the installation's
+# language), presses OK for the player and ends the start: nothing of the game runs.
+stop_patch_server
+set +e
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
+set -e
+[[ $rc -eq 1 ]] || fail "a start without the version server exited with $rc, not 1"
+expect_lines "$work/out.txt" "launcher box: Update: Update Failed!! [OK]" "launcher box: pressed OK" \
+  "zor-player: the launcher ended the start"
+grep -qF "[demo]" "$work/out.txt" && fail "the game ran after the quit box"
 
 mkdir -p "$work/empty"
 set +e

@@ -262,7 +262,7 @@ struct WebGLEntryTest : MiniGameTest {
         go->SetActive(false);
         auto* l = go->AddComponent<Zor::AppLauncher>();
         l->SetEnabled(false);
-        l->SetLoadingPanel(panel);
+        l->AddStatusSink(panel);
         l->SetWaitLauncher(waitLauncher);
         launcher = l;
         entry = engine::GameObject::Create("WebGLEntry")->AddComponent<Zor::WebGLEntry>();
