@@ -31,10 +31,12 @@ public:
     // shows it), opens the panel on top of its layer and returns the box as the wait object. The
     // last answer stays until a button is pressed. Without a panel the message is logged and the
     // wait ends at once.
-    engine::CustomYield& ShowMessage(const std::string& title, const std::string& msg, const std::string& okText,
+    engine::CustomYield& ShowMessage(const std::string& title, const std::string& msg,
+                                     const std::string& okText,
                                      const std::optional<std::string>& cancelText) override;
     // The shorter forms: no Cancel button; the OK label "OK"; an empty title.
-    engine::CustomYield& ShowMessage(const std::string& title, const std::string& msg, const std::string& okText);
+    engine::CustomYield& ShowMessage(const std::string& title, const std::string& msg,
+                                     const std::string& okText);
     engine::CustomYield& ShowMessage(const std::string& title, const std::string& msg);
     engine::CustomYield& ShowMessage(const std::string& msg);
 

@@ -59,7 +59,8 @@ TEST_F(AppMsgBoxTest, TheBoxNamesItsPanelAndBindsBothButtons) {
 
 TEST_F(AppMsgBoxTest, ShowMessageSetsEveryChildAndOpensThePanelOnTop) {
     AppMsgBox box(panel);
-    engine::CustomYield& wait = box.ShowMessage("Update", "Update Failed!!", "Download", std::string("Continue"));
+    engine::CustomYield& wait =
+        box.ShowMessage("Update", "Update Failed!!", "Download", std::string("Continue"));
     EXPECT_EQ(&wait, &box);
     EXPECT_EQ(panel->Text("Root/TitleText"), "Update");
     EXPECT_EQ(panel->Text("Root/MsgBack/MsgText"), "Update Failed!!");
@@ -80,8 +81,10 @@ TEST_F(AppMsgBoxTest, TheCancelButtonShowsForAnEmptyTextAndHidesWithoutOne) {
         bool cancelShown;
         const char* cancelLabel;
     } cases[] = {
-        {"empty cancel text", [](AppMsgBox& b) { b.ShowMessage("T", "M", "Go", std::string()); }, "T", "Go", true, ""},
-        {"no cancel text", [](AppMsgBox& b) { b.ShowMessage("T", "M", "Go", std::nullopt); }, "T", "Go", false, ""},
+        {"empty cancel text", [](AppMsgBox& b) { b.ShowMessage("T", "M", "Go", std::string()); }, "T", "Go",
+         true, ""},
+        {"no cancel text", [](AppMsgBox& b) { b.ShowMessage("T", "M", "Go", std::nullopt); }, "T", "Go",
+         false, ""},
         {"title, message, OK", [](AppMsgBox& b) { b.ShowMessage("T", "M", "Go"); }, "T", "Go", false, ""},
         {"title and message", [](AppMsgBox& b) { b.ShowMessage("T", "M"); }, "T", "OK", false, ""},
         {"message only", [](AppMsgBox& b) { b.ShowMessage("M"); }, "", "OK", false, ""},
@@ -131,7 +134,8 @@ TEST_F(AppMsgBoxTest, WithoutAPanelTheBoxSaysSoAndNoWaitHolds) {
     AppMsgBox box(nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "AppMsgBox:No AppMsgBox!!!"));
     EXPECT_FALSE(box.ShowMessage("Update", "Update Failed!!").keepWaiting());
-    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "AppMsgBox:No AppMsgBox!!!title = Update, msg = Update Failed!!"));
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error,
+                                 "AppMsgBox:No AppMsgBox!!!title = Update, msg = Update Failed!!"));
     EXPECT_EQ(box.GetLastOption(), AppMsgBoxOption::OK);
 }
 
