@@ -1,15 +1,12 @@
 #include "launcher/LauncherComponents.h"
 
-#include "engine/core/SerializedFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "launcher/AppLauncher.h"
-#include "launcher/LittleGameLoader.h"
 #include "launcher/WebGLEntry.h"
 
 namespace Zor {
 
 void RegisterLauncherComponents() {
-    engine::SerializedFields::Declare<LittleGameLoader>();
     engine::TypeRegistry::Register<AppLauncher>();
     engine::TypeRegistry::Register<WebGLEntry>();
 }

@@ -12,10 +12,10 @@
 #include "engine/web/WebRequest.h"
 #include "launcher/AppLauncher.h"
 #include "launcher/CheckedDownloadHandler.h"
-#include "launcher/LittleGameLoader.h"
 #include "platform/ReportType.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetLoadManager.h"
+#include "world/LittleGameLoader.h"
 
 namespace Zor {
 

@@ -10,13 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "launcher/LauncherComponents.h"
-#include "launcher/LittleGameLoader.h"
 #include "launcher/WebGLEntry.h"
 #include "platform/ReportType.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/AssetLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "support/BundleBuilder.h"
+#include "world/LittleGameLoader.h"
+#include "world/WorldComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,7 @@ struct MiniGameTest : LauncherTest {
         LauncherTest::SetUp();
         Zor::RegisterCoreComponents();
         Zor::RegisterResourceComponents();
+        Zor::RegisterWorldComponents();
         Zor::RegisterLauncherComponents();
         engine::TypeRegistry::Register<TestGame>();
         ResetLoaders(); // after the registrations, whose default objects may have made them

@@ -1,4 +1,4 @@
-#include "launcher/LittleGameLoader.h"
+#include "world/LittleGameLoader.h"
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
