@@ -1,11 +1,13 @@
 // The online update end to end against the loopback server: version file, channel switch,
 // version gate, zip chain and scatter mode, with the data folder checked byte for byte.
 #include "LauncherFixture.h"
+#include "RecordingLauncherPanel.h"
 
 #include "TestCertificates.h"
 #include "core/app/AppRoot.h"
 #include "core/package/FilePackage.h"
 #include "engine/core/Time.h"
+#include "launcher/AppMsgBox.h"
 #include "launcher/PatchList.h"
 
 namespace {
@@ -480,6 +482,36 @@ TEST_F(UpdateTest, ContinueAtTheGateGoesOnPatchingHalfASecondLater) {
     EXPECT_EQ(ConfigValue("Version"), "1.0.3");
     EXPECT_EQ(Reports(), (std::vector<int>{105, 106, 109}));
     EXPECT_TRUE(engine::Platform::Requests().openedUrls.empty());
+}
+
+// The gate's box on its panel, in the installation's language: the panel's Cancel button is
+// Continue, and the update goes on.
+TEST_F(UpdateTest, TheGateBoxOnItsPanelSpeaksTheInstallationsLanguage) {
+    Installed(LocalConfig("true", "1.0.2") + "Language = th\n");
+    Version({{"EngineVersion", "1.0.9"}});
+    Archives();
+    PatchListText(ChainList());
+    MakeLauncher();
+    auto msgPanel = std::make_shared<RecordingLauncherPanel>();
+    launcher->SetMsgBox(std::make_shared<Zor::AppMsgBox>(msgPanel));
+    engine::Coroutine c = launcher->StartCoroutine(launcher->CoUpdateResources());
+    ASSERT_TRUE(StepUntil([&] { return msgPanel->active || c.done(); }));
+    ASSERT_TRUE(msgPanel->active);
+    EXPECT_EQ(msgPanel->Text("Root/TitleText"), "เกมอัปเดต");
+    EXPECT_EQ(msgPanel->Text("Root/MsgBack/MsgText"),
+              "หมายเลขเวอร์ชันปัจจุบันต่ำเกินไป ต้องการเริ่มดาวน์โหลดเวอร์ชันล่าสุดหรือไม่?");
+    EXPECT_EQ(msgPanel->Text("Root/BtnList/OkBtn/Text"), "ดาวน์โหลด");
+    EXPECT_EQ(msgPanel->Text("Root/BtnList/CancelBtn/Text"), "ดำเนินการต่อ");
+    EXPECT_TRUE(msgPanel->childActive.at("Root/BtnList/CancelBtn"));
+    Frame();
+    EXPECT_TRUE(msgPanel->active) << "open until a button is pressed";
+    EXPECT_EQ(Count("/ver/1/patchlist.txt"), 0);
+    msgPanel->Click("Root/BtnList/CancelBtn");
+    ASSERT_TRUE(StepUntil([&] { return c.done(); }));
+    Settle();
+    EXPECT_FALSE(Quit());
+    EXPECT_EQ(ConfigValue("Version"), "1.0.3");
+    EXPECT_TRUE(panel->Showed("กำลังดาวน์โหลดแพ็กอัปเดต...")) << "the status in Thai too";
 }
 
 TEST_F(UpdateTest, DownloadAtTheGateOpensOnlyAWebPageAndQuits) {
