@@ -11,9 +11,10 @@
 // A phase that has nothing to do ends at once and the next one starts in the same frame. A fatal
 // failure of the update shows the quit box and ends the application.
 //
-// The loading panel, the message box and the text table plug in through LauncherUi.h. The
-// platform and every folder come from engine::Platform (the packaged folder or URL, the
-// persistent root), so tests and the player choose them.
+// The loading panel and the message box plug in through LauncherUi.h; the texts of the five
+// languages are the launcher's own (AppLauncherStrings.cpp). The platform and every folder come
+// from engine::Platform (the packaged folder or URL, the persistent root), so tests and the player
+// choose them.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "launcher/CheckedDownloadHandler.h"
