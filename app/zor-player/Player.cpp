@@ -204,10 +204,11 @@ int Run(const PlayerOptions& options, std::ostream& out, bool outIsTerminal, std
         return kExitStartupFailed;
     }
     if (!launched()) {
+        const bool quitBox = launcher->quitting(); // the launcher is gone once the engine quits
         engine.Quit();
         if (g_stopped)
             return kExitOk;
-        if (launcher->quitting()) {
+        if (quitBox) {
             err << "zor-player: the launcher ended the start (see the log)\n";
             return kExitStartupFailed;
         }
