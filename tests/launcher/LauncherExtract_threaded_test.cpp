@@ -136,6 +136,7 @@ TEST_F(ExtractTest, AnotherEngineVersionWipesTheFolderButKeepsThePlayersDatabase
     EXPECT_EQ(FilesUnder(Persistent()), expected);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "CoExtractResources config.ini Exists!!!"));
     EXPECT_EQ(Reports(), (std::vector<int>{102, 103, 104}));
+    EXPECT_TRUE(panel->Showed("กำลังเปิดทรัพยากร...")) << "the texts are in the kept language already";
 }
 
 TEST_F(ExtractTest, AConfigWithoutTheEngineVersionIsExtractedAgain) {
