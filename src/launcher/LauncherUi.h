@@ -17,7 +17,8 @@ namespace Zor {
 enum class AppMsgBoxOption { OK = 0, Cancel = 1 };
 std::string_view EnumName(AppMsgBoxOption option);
 
-// The loading panel: a bar from 0 to 1 and one line of status text.
+// A view of the launcher's status beside the loading panel (the player's console line): the
+// progress from 0 to 1 and one line of status text.
 class LauncherStatusSink {
 public:
     virtual ~LauncherStatusSink() = default;
