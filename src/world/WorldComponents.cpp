@@ -7,6 +7,7 @@
 #include "world/CullingManager.h"
 #include "world/FogGrid.h"
 #include "world/FogGridList.h"
+#include "world/LittleGameLoader.h"
 #include "world/SceneDynamicLevelInfoList.h"
 #include "world/SceneLoadManager.h"
 
@@ -43,6 +44,7 @@ void RegisterWorldComponents() {
             .Field("_dirty", &FogGrid::_dirty);
     });
     SerializedFields::Declare<CityName>([](auto& f) { f.Field("_dirty", &CityName::_dirty); });
+    SerializedFields::Declare<LittleGameLoader>();
 }
 
 } // namespace Zor
