@@ -123,16 +123,16 @@ constexpr ClassEntry kEngineClasses[] = {
 
 // Render assets, cameras and the enums of rendering and text.
 constexpr ClassEntry kEngineRenderClasses[] = {
-    {"Texture", nullptr},             // Engine_TextureWrap::Register
-    {"Texture2D", nullptr},           // Engine_Texture2DWrap::Register
-    {"RenderTexture", nullptr},       // Engine_RenderTextureWrap::Register
-    {"Sprite", nullptr},              // Engine_SpriteWrap::Register
-    {"Material", nullptr},            // Engine_MaterialWrap::Register
-    {"Shader", nullptr},              // Engine_ShaderWrap::Register
-    {"Font", nullptr},                // Engine_FontWrap::Register
-    {"Camera", nullptr},              // Engine_CameraWrap::Register
-    {"CameraClearFlags", nullptr},    // Engine_CameraClearFlagsWrap::Register
-    {"RenderMode", nullptr},          // Engine_RenderModeWrap::Register
+    {"Texture", nullptr},       // Engine_TextureWrap::Register
+    {"Texture2D", nullptr},     // Engine_Texture2DWrap::Register
+    {"RenderTexture", nullptr}, // Engine_RenderTextureWrap::Register
+    {"Sprite", nullptr},        // Engine_SpriteWrap::Register
+    {"Material", nullptr},      // Engine_MaterialWrap::Register
+    {"Shader", nullptr},        // Engine_ShaderWrap::Register
+    {"Font", nullptr},          // Engine_FontWrap::Register
+    {"Camera", &Engine_CameraWrap::Register},
+    {"CameraClearFlags", nullptr}, // Engine_CameraClearFlagsWrap::Register
+    {"RenderMode", &Engine_RenderModeWrap::Register},
     {"TextAnchor", nullptr},          // Engine_TextAnchorWrap::Register
     {"FontStyle", nullptr},           // Engine_FontStyleWrap::Register
     {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
@@ -140,10 +140,10 @@ constexpr ClassEntry kEngineRenderClasses[] = {
 
 // Space: rectangles, canvases, canvas groups.
 constexpr ClassEntry kEngineSpaceClasses[] = {
-    {"RectTransform", nullptr},        // Engine_RectTransformWrap::Register
-    {"RectTransformUtility", nullptr}, // Engine_RectTransformUtilityWrap::Register
-    {"Canvas", nullptr},               // Engine_CanvasWrap::Register
-    {"CanvasGroup", nullptr},          // Engine_CanvasGroupWrap::Register
+    {"RectTransform", &Engine_RectTransformWrap::Register},
+    {"RectTransformUtility", &Engine_RectTransformUtilityWrap::Register},
+    {"Canvas", &Engine_CanvasWrap::Register},
+    {"CanvasGroup", &Engine_CanvasGroupWrap::Register},
 };
 
 // A class or enum in the table of the class `owner` (registered before it), or in the current
@@ -155,14 +155,14 @@ struct NestedEntry {
 };
 
 constexpr NestedEntry kEngineSpaceNested[] = {
-    {"RectTransform", "Axis", nullptr}, // Engine_RectTransformAxisWrap::Register
-    {"RectTransform", "Edge", nullptr}, // Engine_RectTransformEdgeWrap::Register
+    {"RectTransform", "Axis", &Engine_RectTransformAxisWrap::Register},
+    {"RectTransform", "Edge", &Engine_RectTransformEdgeWrap::Register},
 };
 
 // Module Engine.UI: the toolkit's components and values.
 constexpr ClassEntry kUiClasses[] = {
-    {"CanvasScaler", nullptr},     // Engine_CanvasScalerWrap::Register
-    {"LayoutRebuilder", nullptr},  // Engine_LayoutRebuilderWrap::Register
+    {"CanvasScaler", &Engine_CanvasScalerWrap::Register},
+    {"LayoutRebuilder", &Engine_LayoutRebuilderWrap::Register},
     {"Graphic", nullptr},          // Engine_GraphicWrap::Register
     {"MaskableGraphic", nullptr},  // Engine_MaskableGraphicWrap::Register
     {"Image", nullptr},            // Engine_ImageWrap::Register

@@ -25,7 +25,6 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-
 float Mathf::GammaToLinearSpace(float v) {
     const float m = Abs(v);
     const float linear = m <= 0.04045f ? m / 12.92f : std::pow((m + 0.055f) / 1.055f, 2.4f);

@@ -82,8 +82,8 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
     const float a = aspect();
     if (orthographic) {
-        return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                                nearClipPlane, farClipPlane);
+        return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                                orthographicSize, nearClipPlane, farClipPlane);
     }
     return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }

@@ -38,7 +38,8 @@ void PlaceInWorld(Transform& t, const Vector3& position, const Quaternion& rotat
     auto divide = [](float n, float d) {
         return d == 0.0f ? 0.0f : n / d;
     };
-    const Vector3 local{divide(scale, parentScale.x), divide(scale, parentScale.y), divide(scale, parentScale.z)};
+    const Vector3 local{divide(scale, parentScale.x), divide(scale, parentScale.y),
+                        divide(scale, parentScale.z)};
     if (t.localScale() != local) {
         t.SetLocalScale(local);
     }
@@ -135,8 +136,10 @@ void Canvas::DriveTransform() {
     // A scale factor that is not a positive number drives as 1.
     const float s = scaleFactor > 0.0f && std::isfinite(scaleFactor) ? scaleFactor : 1.0f;
     const Camera* camera = mode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
-    const float width = camera ? static_cast<float>(camera->pixelWidth()) : static_cast<float>(Screen::width());
-    const float height = camera ? static_cast<float>(camera->pixelHeight()) : static_cast<float>(Screen::height());
+    const float width =
+        camera ? static_cast<float>(camera->pixelWidth()) : static_cast<float>(Screen::width());
+    const float height =
+        camera ? static_cast<float>(camera->pixelHeight()) : static_cast<float>(Screen::height());
     if (auto* rect = Cast<RectTransform>(transform())) {
         const Vector2 centre{0.5f, 0.5f};
         if (rect->anchorMin() != centre) {

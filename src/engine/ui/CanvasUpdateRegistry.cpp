@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/ClipperRegistry.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "engine/ui/text/Text.h"
@@ -172,9 +173,9 @@ void RebuildGraphics() {
     std::vector<std::pair<Ref<Font>, int>> fonts; // each font met, with its rebuild count then
     auto rebuild = [&](const Entry& e) {
         if (auto* text = Cast<Text>(e.object())) {
-            if (Font* font = text->font(); font && std::none_of(fonts.begin(), fonts.end(), [&](const auto& f) {
-                                              return f.first.get() == font;
-                                          })) {
+            if (Font* font = text->font();
+                font && std::none_of(fonts.begin(), fonts.end(),
+                                     [&](const auto& f) { return f.first.get() == font; })) {
                 fonts.emplace_back(font, font->textureRebuildCount());
             }
         }
@@ -205,7 +206,8 @@ void RebuildGraphics() {
         std::vector<Entry> again;
         for (const Entry& e : s.graphics.entries) {
             auto* text = Cast<Text>(e.object());
-            if (e.live() && text && std::find(changed.begin(), changed.end(), text->font()) != changed.end() &&
+            if (e.live() && text &&
+                std::find(changed.begin(), changed.end(), text->font()) != changed.end() &&
                 rebuilt[e.element] < 2) {
                 again.push_back(e);
             }
@@ -249,7 +251,8 @@ void CanvasUpdateRegistry::UpdateCanvases() {
             nested.emplace_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [key, ref] : roots) {
         Canvas* canvas = ref.get();
         if (!canvas || !canvas->isActiveAndEnabled()) {
@@ -321,6 +324,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     ++s.stats.updates;
     UpdateCanvases();
     RebuildLayout();
+    ClipperRegistry::Cull();
     RebuildGraphics();
 }
 

@@ -71,10 +71,12 @@ TEST_F(CameraTest, ConversionsRoundTripForMovedTurnedCamerasInAViewport) {
             ExpectNear(camera->ViewportToScreenPoint(viewport), screen);
             ExpectNear(camera->ScreenToViewportPoint(screen), viewport);
             // The renderer draws with projection * view: the same viewport point.
-            const Vector4 clip = camera->projectionMatrix() * (camera->worldToCameraMatrix() * Vector4(world, 1));
+            const Vector4 clip =
+                camera->projectionMatrix() * (camera->worldToCameraMatrix() * Vector4(world, 1));
             EXPECT_NEAR((clip.x / clip.w + 1) / 2, viewport.x, 1e-4f);
             EXPECT_NEAR((clip.y / clip.w + 1) / 2, viewport.y, 1e-4f);
-            EXPECT_NEAR(viewport.z, Vector3::Dot(world - Vector3(3, -2, 5), camera->transform()->forward()), 1e-3f)
+            EXPECT_NEAR(viewport.z, Vector3::Dot(world - Vector3(3, -2, 5), camera->transform()->forward()),
+                        1e-3f)
                 << "z is the distance along the camera's forward axis";
         }
         ExpectNear(camera->cameraToWorldMatrix().MultiplyPoint3x4(

@@ -143,7 +143,8 @@ TEST_F(CanvasTest, ScreenPointsIntoRectanglesThroughEachKindOfCamera) {
     } setups[] = {
         {"overlay", MakeCanvas("Overlay"), nullptr},
         {"orthographic camera", MakeCanvas("Ortho", RenderMode::ScreenSpaceCamera, ortho), ortho},
-        {"perspective camera", MakeCanvas("Perspective", RenderMode::ScreenSpaceCamera, perspective), perspective},
+        {"perspective camera", MakeCanvas("Perspective", RenderMode::ScreenSpaceCamera, perspective),
+         perspective},
     };
     Frame();
     for (const Setup& s : setups) {
@@ -155,10 +156,11 @@ TEST_F(CanvasTest, ScreenPointsIntoRectanglesThroughEachKindOfCamera) {
         button->SetPivot({1, 1});
         button->SetAnchoredPosition({-20, -20});
         Vector2 local;
-        EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(button, {1160, 650}, s.camera, local));
+        EXPECT_TRUE(
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(button, {1160, 650}, s.camera, local));
         ExpectNear(local, {-100, -50});
-        EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(s.canvas), {0, 0}, s.camera,
-                                                                             local));
+        EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(s.canvas), {0, 0},
+                                                                             s.camera, local));
         ExpectNear(local, {-640, -360});
         Vector3 world;
         EXPECT_TRUE(
@@ -200,7 +202,8 @@ TEST_F(CanvasTest, ARayAlongOrBehindTheRectanglesPlaneMisses) {
     Camera* perspective = MakeCamera("perspective", false);
     RectTransform* behind = MakeRect("behind", nullptr, {100, 100});
     behind->SetPosition({0, 0, -10});
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(behind, {640, 360}, perspective, local));
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(behind, {640, 360}, perspective, local));
     EXPECT_EQ(local, Vector2(0, 0));
     // Without a camera the line through the screen point meets a plane at any depth.
     EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(behind, {10, 20}, nullptr, local));

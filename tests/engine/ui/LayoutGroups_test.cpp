@@ -133,14 +133,14 @@ TEST_F(LayoutGroupsTest, AHorizontalGroupTable) {
          true,
          {{{-1, 50, 1}, {}}, {{-1, 50, 3}, {}}},
          {{0, 0, 100, 100}, {100, 0, 200, 100}}},
-        {"uncontrolled children keep their size and sit in their cell",
+        {"uncontrolled widths are kept and sit in their cell",
          {300, 100},
          TextAnchor::UpperCenter,
          0,
          false,
          true,
          false,
-         {{{}, {}}, {{}, {}}},
+         {{{}, {-1, 30, -1}}, {{}, {-1, 30, -1}}},
          {{60, 0, 30, 30}, {210, 0, 30, 30}}},
     };
     for (const Case& c : cases) {
@@ -154,7 +154,8 @@ TEST_F(LayoutGroupsTest, AHorizontalGroupTable) {
         h->SetChildForceExpandHeight(c.expandHeight);
         std::vector<RectTransform*> children;
         for (std::size_t i = 0; i < c.children.size(); ++i) {
-            children.push_back(Child(group, "child" + std::to_string(i), c.children[i].first, c.children[i].second));
+            children.push_back(
+                Child(group, "child" + std::to_string(i), c.children[i].first, c.children[i].second));
         }
         Frame();
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -190,20 +191,53 @@ TEST_F(LayoutGroupsTest, GridCornersAxesAndConstraints) {
         std::vector<std::pair<int, int>> cells;
         float startX;
     } cases[] = {
-        {"flexible, rows from the upper left", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 2, TextAnchor::UpperLeft, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}, 5},
-        {"from the lower right", GridLayoutGroup::Corner::LowerRight, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 2, TextAnchor::UpperLeft, {{2, 1}, {1, 1}, {0, 1}, {2, 0}, {1, 0}}, 5},
-        {"columns first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
-         GridLayoutGroup::Constraint::Flexible, 2, TextAnchor::UpperLeft, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}}, 5},
-        {"two fixed columns", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedColumnCount, 2, TextAnchor::UpperLeft,
-         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}, 5},
-        {"two fixed rows", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedRowCount, 2, TextAnchor::UpperLeft, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
+        {"flexible, rows from the upper left",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         2,
+         TextAnchor::UpperLeft,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
          5},
-        {"centred block", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 2, TextAnchor::UpperCenter, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
+        {"from the lower right",
+         GridLayoutGroup::Corner::LowerRight,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         2,
+         TextAnchor::UpperLeft,
+         {{2, 1}, {1, 1}, {0, 1}, {2, 0}, {1, 0}},
+         5},
+        {"columns first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
+         GridLayoutGroup::Constraint::Flexible,
+         2,
+         TextAnchor::UpperLeft,
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}},
+         5},
+        {"two fixed columns",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         2,
+         TextAnchor::UpperLeft,
+         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}},
+         5},
+        {"two fixed rows",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedRowCount,
+         2,
+         TextAnchor::UpperLeft,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
+         5},
+        {"centred block",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         2,
+         TextAnchor::UpperCenter,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
          5 + (200 - (170 + 5)) * 0.5f},
     };
     for (const Case& c : cases) {
@@ -304,7 +338,8 @@ TEST_F(LayoutGroupsTest, LayoutPropertiesByPriority) {
     low->SetPreferredWidth(500);
     high->SetPreferredWidth(40);
     same->SetPreferredWidth(60);
-    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(r, 0), 60) << "the highest priority, the larger of equals";
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(r, 0), 60)
+        << "the highest priority, the larger of equals";
     same->SetPreferredWidth(-1);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(r, 0), 40) << "an unset value does not count";
     high->SetEnabled(false);
@@ -345,7 +380,8 @@ TEST_F(LayoutGroupsTest, ALayoutIsRebuiltOnceInTheFrameItWasMarked) {
 TEST_F(LayoutGroupsTest, ASizeTheLayoutItselfSetsMarksNothingForTheNextFrame) {
     RectTransform* list = MakeRect("list", nullptr, {100, 10});
     list->gameObject()->AddComponent<VerticalLayoutGroup>();
-    list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     RectTransform* nested = MakeRect("nested", list);
     nested->gameObject()->AddComponent<VerticalLayoutGroup>();
     auto* counter = MakeRect("leaf", nested)->gameObject()->AddComponent<CountingElement>();

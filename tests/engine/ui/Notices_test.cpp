@@ -66,7 +66,8 @@ TEST_F(NoticesTest, SetParentTellsTheMovedSubtreeAndBothParents) {
     moved->transform()->SetParent(newParent->transform());
     EXPECT_TRUE(Take().empty()) << "the same parent is no move";
     moved->transform()->SetParent(nullptr);
-    EXPECT_EQ(Take(), (Heard{"moved.parent", "child.parent", "moved.canvas", "child.canvas", "new.children"}));
+    EXPECT_EQ(Take(),
+              (Heard{"moved.parent", "child.parent", "moved.canvas", "child.canvas", "new.children"}));
 }
 
 TEST_F(NoticesTest, TheParentHearsSiblingMovesActivationAndDestruction) {

@@ -15,7 +15,8 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screenSize) const {
         return scaleFactor;
     case ScaleMode::ScaleWithScreenSize: {
         // A screen or reference of no size has no ratio: the factor stays 1.
-        if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+        if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 ||
+            referenceResolution.y <= 0) {
             return 1.0f;
         }
         const float byWidth = screenSize.x / referenceResolution.x;
@@ -48,7 +49,7 @@ void CanvasScaler::Handle() {
         return;
     }
     c->scaleFactor = c->renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit
-                                                              : ComputeScaleFactor(c->pixelRect().size());
+                                                             : ComputeScaleFactor(c->pixelRect().size());
     c->referencePixelsPerUnit = referencePixelsPerUnit;
 }
 

@@ -13,8 +13,9 @@ void Fit(Transform* t, ContentSizeFitter::FitMode fit, int axis) {
     if (!rect || fit == ContentSizeFitter::FitMode::Unconstrained) {
         return;
     }
-    const float size = fit == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
-                                                                  : LayoutUtility::GetPreferredSize(rect, axis);
+    const float size = fit == ContentSizeFitter::FitMode::MinSize
+                           ? LayoutUtility::GetMinSize(rect, axis)
+                           : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

@@ -19,7 +19,8 @@ int Fitting(float extent, float padding, float cell, float spacing, int n) {
     if (cell + spacing <= 0.0f) {
         return std::max(1, n);
     }
-    return std::max(1, static_cast<int>(std::floor((extent - padding + spacing + 0.001f) / (cell + spacing))));
+    return std::max(1,
+                    static_cast<int>(std::floor((extent - padding + spacing + 0.001f) / (cell + spacing))));
 }
 
 int CeilDiv(int n, int d) {
@@ -77,7 +78,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         rows = CeilDiv(n, k);
     } else if (constraint_ == Constraint::Flexible) {
         const float width = rectTransform() ? rectTransform()->size().x : 0.0f;
-        rows = CeilDiv(n, Fitting(width, static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x, n));
+        rows = CeilDiv(
+            n, Fitting(width, static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x, n));
     }
     const float size = static_cast<float>(padding().vertical()) + Span(rows, cellSize_.y, spacing_.y);
     SetLayoutInputForAxis(size, size, -1, 1);

@@ -44,8 +44,8 @@ void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool on) {
     SetAndMark(reverseArrangement_, on, *this);
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform* child,
-                                                                                     int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes
+HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform* child, int axis) const {
     ChildSizes sizes;
     if (axis == 0 ? childControlWidth_ : childControlHeight_) {
         sizes.min = LayoutUtility::GetMinSize(child, axis);
@@ -125,7 +125,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : children) {
             const ChildSizes sizes = SizesOf(child, axis);
             const float scale = useScale ? child->localScale()[axis] : 1.0f;
-            const float required = Mathf::Clamp(inner, sizes.min, sizes.flexible > 0 ? inner : sizes.preferred);
+            const float required =
+                Mathf::Clamp(inner, sizes.min, sizes.flexible > 0 ? inner : sizes.preferred);
             const float start = GetStartOffset(axis, required * scale);
             if (controlled) {
                 PlaceChild(child, axis, start, required, scale);
@@ -157,7 +158,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : children) {
         const ChildSizes sizes = SizesOf(child, axis);
         const float scale = useScale ? child->localScale()[axis] : 1.0f;
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
         if (controlled) {
             PlaceChild(child, axis, pos, childSize, scale);
         } else {

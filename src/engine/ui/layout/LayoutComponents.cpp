@@ -20,7 +20,8 @@ void DeclareSpace() {
     SerializedFields::Declare<RectTransform>([](auto& f) {
         f.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
             .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
-            .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+            .Property("anchoredPosition", &RectTransform::anchoredPosition,
+                      &RectTransform::SetAnchoredPosition)
             .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
             .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
     });
@@ -103,8 +104,9 @@ void DeclareLayout() {
 void RegisterLayoutComponents(UiModuleParts& module) {
     DeclareSpace();
     DeclareLayout();
-    module.attach.push_back(
-        [](Engine& e) { e.AddPhaseHook(FramePhase::CanvasRebuild, [] { CanvasUpdateRegistry::PerformUpdate(); }); });
+    module.attach.push_back([](Engine& e) {
+        e.AddPhaseHook(FramePhase::CanvasRebuild, [] { CanvasUpdateRegistry::PerformUpdate(); });
+    });
     module.shutdown.push_back([] {
         CanvasUpdateRegistry::Reset();
         LayoutRebuilder::Reset();

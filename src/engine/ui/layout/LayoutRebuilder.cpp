@@ -101,7 +101,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     auto it = pool.find(root->Life().get());
     if (it == pool.end()) {
         std::erase_if(pool, [](const auto& kv) { return !kv.second.life->object; });
-        it = pool.emplace(root->Life().get(), Pooled{root->Life(), std::make_unique<LayoutRebuilder>(root)}).first;
+        it = pool.emplace(root->Life().get(), Pooled{root->Life(), std::make_unique<LayoutRebuilder>(root)})
+                 .first;
     }
     CanvasUpdateRegistry::RegisterForLayoutRebuild(it->second.rebuilder.get());
 }
@@ -175,9 +176,11 @@ void LayoutRebuilder::CalculateInputs(RectTransform* rect, bool horizontal) {
     }
     for (const auto& [who, element] : elements) {
         if (horizontal) {
-            Guarded(who, "CalculateLayoutInputHorizontal", [e = element] { e->CalculateLayoutInputHorizontal(); });
+            Guarded(who, "CalculateLayoutInputHorizontal",
+                    [e = element] { e->CalculateLayoutInputHorizontal(); });
         } else {
-            Guarded(who, "CalculateLayoutInputVertical", [e = element] { e->CalculateLayoutInputVertical(); });
+            Guarded(who, "CalculateLayoutInputVertical",
+                    [e = element] { e->CalculateLayoutInputVertical(); });
         }
     }
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr float kParallel = 1e-6f;
 } // namespace
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
     worldPoint = Vector3::zero;
     if (!rect) {
@@ -33,7 +34,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
     localPoint = Vector2::zero;
     Vector3 world;
@@ -48,7 +50,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect->rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect->rect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
@@ -66,8 +69,10 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& 
     return camera->ScreenPointToRay(screenPoint);
 }
 
-Vector2 RectTransformUtility::PixelAdjustPoint(const Vector2& point, const Transform* element, const Canvas* canvas) {
-    if (!element || !canvas || !canvas->pixelPerfect || canvas->effectiveRenderMode() == RenderMode::WorldSpace) {
+Vector2 RectTransformUtility::PixelAdjustPoint(const Vector2& point, const Transform* element,
+                                               const Canvas* canvas) {
+    if (!element || !canvas || !canvas->pixelPerfect ||
+        canvas->effectiveRenderMode() == RenderMode::WorldSpace) {
         return point;
     }
     const Camera* camera = canvas->eventCamera();
