@@ -1,8 +1,9 @@
 -- Rect transforms, canvases, groups, the scaler, the layout rebuilder and cameras from scripts.
--- Globals from the harness: canvas (an overlay Engine.Canvas, on canvasRect, with a CanvasScaler scaling a
--- 640 x 360 reference to the 1280 x 720 screen), scaler (that scaler), panel (the canvas's child rect, 100 x 100,
--- with a vertical layout group over the rows a and b), canvasGroup (the panel's group), camera (an
--- orthographic Engine.Camera).
+-- Globals from the harness: canvas (an overlay Engine.Canvas on the rect canvasRect, 100 x 100
+-- until the first canvas update), scaler (its CanvasScaler, scaling a 640 x 360 reference to the
+-- 1280 x 720 screen), panel (the canvas's child rect, 100 x 100, with a vertical layout group over
+-- the rows a and b), canvasGroup (the panel's group), camera (an orthographic Engine.Camera). The
+-- cases run in order on the same objects.
 local T = require("testlib")
 
 local function near(actual, expected, what)
@@ -74,7 +75,7 @@ return {
         near(canvas.scaleFactor, 1, "matching the height")
     end },
 
-    { "fields of canvases, groups and scalers", function()
+    { "fields of canvases", function()
         canvas.sortingOrder = 3
         canvas.overrideSorting = true
         canvas.planeDistance = 12
