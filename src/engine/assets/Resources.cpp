@@ -15,9 +15,17 @@ namespace engine {
 
 namespace {
 
+using LoadedTable = std::map<std::string, int, std::less<>>;
+
 // Name -> instance id of the texture loaded for it (ids are never reused).
-std::map<std::string, int, std::less<>>& Loaded() {
-    static std::map<std::string, int, std::less<>> loaded;
+LoadedTable& Loaded() {
+    static LoadedTable loaded;
+    return loaded;
+}
+
+// The same for fonts.
+LoadedTable& LoadedFonts() {
+    static LoadedTable loaded;
     return loaded;
 }
 
@@ -56,6 +64,27 @@ Texture2D* Resources::LoadTexture(std::string_view name) {
         texture->SetName(std::string(name));
         loaded.insert_or_assign(std::string(name), texture->GetInstanceID());
         return texture;
+    }
+    return nullptr;
+}
+
+Font* Resources::LoadFont(std::string_view name) {
+    auto& loaded = LoadedFonts();
+    if (auto it = loaded.find(name); it != loaded.end()) {
+        if (auto* font = Cast<Font>(ObjectStore::Find(it->second)); font && !font->destroyPending()) {
+            return font;
+        }
+    }
+    const std::filesystem::path folder = std::filesystem::path(Application::dataPath()) / "Resources";
+    for (const char* extension : {".ttf", ".ttc", ".otf"}) {
+        std::vector<std::uint8_t> bytes = ReadFile(folder / (std::string(name) + extension));
+        if (bytes.empty()) {
+            continue;
+        }
+        if (Font* font = Font::CreateFromMemory(std::move(bytes), 0, std::string(name))) {
+            loaded.insert_or_assign(std::string(name), font->GetInstanceID());
+            return font;
+        }
     }
     return nullptr;
 }
