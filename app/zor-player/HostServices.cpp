@@ -12,6 +12,7 @@
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "world/WorldComponents.h"
 
 namespace zorplayer {
 
@@ -24,6 +25,7 @@ void RegisterLayers() {
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
     Zor::RegisterFxComponents();
+    Zor::RegisterWorldComponents();
 }
 
 } // namespace

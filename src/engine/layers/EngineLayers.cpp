@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/web/WebComponents.h"
+#include "engine/world/WorldComponents.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineLayers() {
     RegisterGuiComponents();
     RegisterWebComponents();
     RegisterUiComponents();
+    RegisterWorldComponents();
 }
 
 } // namespace engine
