@@ -52,7 +52,8 @@ void CheckParse(std::u32string_view source, const engine::RichTextParse& parse) 
     std::size_t end = 0;
     for (const engine::RichTextRun& run : parse.runs) {
         // Runs are non-empty, in order, apart, and hold exactly the source characters they start at.
-        Check(!run.text.empty() && run.sourceStart >= end && run.sourceStart + run.text.size() <= source.size());
+        Check(!run.text.empty() && run.sourceStart >= end &&
+              run.sourceStart + run.text.size() <= source.size());
         Check(source.substr(run.sourceStart, run.text.size()) == run.text);
         end = run.sourceStart + run.text.size();
         // Well-formed tags are never shown as text.
@@ -60,7 +61,8 @@ void CheckParse(std::u32string_view source, const engine::RichTextParse& parse) 
             Check(!Contains(run.text, tag));
         }
         const std::size_t color = run.text.find(U"<color=");
-        Check(color == std::u32string::npos || source.find(U'>', run.sourceStart + color) == std::u32string::npos);
+        Check(color == std::u32string::npos ||
+              source.find(U'>', run.sourceStart + color) == std::u32string::npos);
     }
     std::optional<std::size_t> previous;
     for (const engine::RichTextQuad& quad : parse.quads) {
@@ -68,7 +70,8 @@ void CheckParse(std::u32string_view source, const engine::RichTextParse& parse) 
         Check(!previous || quad.sourceIndex > *previous);
         previous = quad.sourceIndex;
         for (const engine::RichTextRun& run : parse.runs) {
-            Check(quad.sourceIndex < run.sourceStart || quad.sourceIndex >= run.sourceStart + run.text.size());
+            Check(quad.sourceIndex < run.sourceStart ||
+                  quad.sourceIndex >= run.sourceStart + run.text.size());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace Zor {
 

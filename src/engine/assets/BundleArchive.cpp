@@ -223,7 +223,8 @@ std::optional<BundleArchive> BundleArchive::Read(std::span<const std::uint8_t> b
                 return fail();
             }
             if (auto face = options->find("face"); face != options->end()) {
-                if (!face->is_number_integer() || face->get<long long>() < 0 || face->get<long long>() > 65535) {
+                if (!face->is_number_integer() || face->get<long long>() < 0 ||
+                    face->get<long long>() > 65535) {
                     why = "the face of " + asset.name + " is not a face number";
                     return fail();
                 }

@@ -24,7 +24,8 @@ constexpr int kMaxAtlas = 4096;
 
 std::vector<std::string> BuiltInFontFiles() {
     return {Application::dataPath() + "/Resources/fonts/default.ttf",
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 }
 
 struct Statics {
@@ -116,7 +117,8 @@ Font* Font::CreateFromMemory(std::vector<std::uint8_t> bytes, int faceIndex, std
     return CreateFromSource(std::move(source), std::move(name));
 }
 
-Font* Font::CreateFromSource(std::unique_ptr<GlyphSource> source, std::string name, bool dynamic, int fontSize) {
+Font* Font::CreateFromSource(std::unique_ptr<GlyphSource> source, std::string name, bool dynamic,
+                             int fontSize) {
     if (!source) {
         return nullptr;
     }
@@ -310,7 +312,8 @@ bool Font::Place(const std::vector<NewGlyph>& fresh, const std::vector<GlyphKey>
                 Glyph glyph{fresh[i].info, spots[i]};
                 for (int y = 0; y < spots[i].height; ++y) {
                     for (int x = 0; x < spots[i].width; ++x) {
-                        const float a = fresh[i].alpha[static_cast<std::size_t>(y * spots[i].width + x)] / 255.0f;
+                        const float a =
+                            fresh[i].alpha[static_cast<std::size_t>(y * spots[i].width + x)] / 255.0f;
                         texture->SetPixel(spots[i].x + x, spots[i].y + y, Color(1, 1, 1, a));
                     }
                 }
@@ -335,7 +338,8 @@ bool Font::Place(const std::vector<NewGlyph>& fresh, const std::vector<GlyphKey>
         std::set<GlyphKey> wanted(requested.begin(), requested.end());
         for (const auto& [key, glyph] : glyphs_) {
             if (everyCached || wanted.contains(key)) {
-                items.push_back({key, glyph.info, glyph.rect.width, glyph.rect.height, nullptr, glyph.rect, true});
+                items.push_back(
+                    {key, glyph.info, glyph.rect.width, glyph.rect.height, nullptr, glyph.rect, true});
             }
         }
         for (const NewGlyph& g : fresh) {
@@ -379,13 +383,15 @@ bool Font::Place(const std::vector<NewGlyph>& fresh, const std::vector<GlyphKey>
             dropped += spots[i] ? 0 : 1;
         }
         if (dropped > 0) {
-            Log::Warning("Font '{0}': {1} glyphs of one request do not fit a {2} x {3} texture; they show blank",
-                         name(), dropped, atlas.width(), atlas.height());
+            Log::Warning(
+                "Font '{0}': {1} glyphs of one request do not fit a {2} x {3} texture; they show blank",
+                name(), dropped, atlas.width(), atlas.height());
         }
     }
     // The new texture, written at once.
     const Texture2D* old = texture_.get();
-    std::vector<Color32> pixels(static_cast<std::size_t>(atlas.width()) * static_cast<std::size_t>(atlas.height()),
+    std::vector<Color32> pixels(static_cast<std::size_t>(atlas.width()) *
+                                    static_cast<std::size_t>(atlas.height()),
                                 Color32(0, 0, 0, 0));
     std::map<GlyphKey, Glyph> glyphs;
     const std::span<const Color32> oldPixels = old ? old->pixels() : std::span<const Color32>{};
@@ -399,9 +405,11 @@ bool Font::Place(const std::vector<NewGlyph>& fresh, const std::vector<GlyphKey>
         } else if (item.cached) {
             for (int y = 0; y < item.height; ++y) {
                 for (int x = 0; x < item.width; ++x) {
-                    pixels[static_cast<std::size_t>(glyph.rect.y + y) * static_cast<std::size_t>(atlas.width()) +
+                    pixels[static_cast<std::size_t>(glyph.rect.y + y) *
+                               static_cast<std::size_t>(atlas.width()) +
                            static_cast<std::size_t>(glyph.rect.x + x)] =
-                        oldPixels[static_cast<std::size_t>(item.from.y + y) * static_cast<std::size_t>(oldWidth) +
+                        oldPixels[static_cast<std::size_t>(item.from.y + y) *
+                                      static_cast<std::size_t>(oldWidth) +
                                   static_cast<std::size_t>(item.from.x + x)];
                 }
             }

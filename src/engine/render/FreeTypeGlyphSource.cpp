@@ -85,8 +85,8 @@ std::unique_ptr<FreeTypeGlyphSource> FreeTypeGlyphSource::Open(std::vector<std::
     }
     auto face = std::make_unique<Face>();
     face->bytes = std::move(bytes);
-    const FT_Error status =
-        FT_New_Memory_Face(library, face->bytes.data(), static_cast<FT_Long>(face->bytes.size()), faceIndex, &face->face);
+    const FT_Error status = FT_New_Memory_Face(
+        library, face->bytes.data(), static_cast<FT_Long>(face->bytes.size()), faceIndex, &face->face);
     if (status != 0) {
         face->face = nullptr;
         return fail(fmt::format("FreeType cannot open face {} of the data (error {})", faceIndex, status));
@@ -161,9 +161,11 @@ std::optional<GlyphBitmap> FreeTypeGlyphSource::Render(char32_t ch, int size, Fo
     const int pitch = bitmap.pitch;
     for (int row = 0; row < rows; ++row) {
         // FreeType's rows run from the top (a negative pitch stores them from the bottom).
-        const unsigned char* src = pitch >= 0 ? bitmap.buffer + static_cast<std::ptrdiff_t>(row) * pitch
-                                              : bitmap.buffer + static_cast<std::ptrdiff_t>(rows - 1 - row) * -pitch;
-        std::uint8_t* dst = out.alpha.data() + static_cast<std::size_t>(rows - 1 - row) * static_cast<std::size_t>(width);
+        const unsigned char* src = pitch >= 0
+                                       ? bitmap.buffer + static_cast<std::ptrdiff_t>(row) * pitch
+                                       : bitmap.buffer + static_cast<std::ptrdiff_t>(rows - 1 - row) * -pitch;
+        std::uint8_t* dst =
+            out.alpha.data() + static_cast<std::size_t>(rows - 1 - row) * static_cast<std::size_t>(width);
         std::copy(src, src + width, dst);
     }
     return out;

@@ -36,8 +36,8 @@ void RawImage::SetNativeSize() {
         return;
     }
     rect->SetAnchorMax(rect->anchorMin());
-    rect->SetSizeDelta({static_cast<float>(t->width()) * uvRect_.width,
-                        static_cast<float>(t->height()) * uvRect_.height});
+    rect->SetSizeDelta(
+        {static_cast<float>(t->width()) * uvRect_.width, static_cast<float>(t->height()) * uvRect_.height});
     SetAllDirty();
 }
 
@@ -47,7 +47,8 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
     const Color32 c = color();
     const Rect& uv = uvRect_;
     std::array<UIVertex, 4> quad;
-    const Vector2 pos[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    const Vector2 pos[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     const Vector2 uvs[4] = {
         {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
     for (std::size_t i = 0; i < 4; ++i) {

@@ -150,11 +150,11 @@ TEST_F(BundleToolTest, PacksFontFilesWithTheirFaceAndRefusesWhatIsNoFont) {
     fs::copy_file(real, src() / "fonts" / "main.ttc");
     Write("fonts/fake.ttf", "not a font");
     Write("fonts/main.txt", "text");
-    const json fonts = json::array(
-        {{{"name", "fonts.ab"},
-          {"assets",
-           {{{"name", "Main"}, {"kind", "font"}, {"file", "fonts/main.ttc"}},
-            {{"name", "Mono"}, {"kind", "font"}, {"file", "fonts/main.ttc"}, {"face", 1}}}}}});
+    const json fonts =
+        json::array({{{"name", "fonts.ab"},
+                      {"assets",
+                       {{{"name", "Main"}, {"kind", "font"}, {"file", "fonts/main.ttc"}},
+                        {{"name", "Mono"}, {"kind", "font"}, {"file", "fonts/main.ttc"}, {"face", 1}}}}}});
     std::ostringstream log;
     ASSERT_EQ(zorbundle::Build(Describe(fonts), out().string(), log), 1);
     AssetBundle* bundle = AssetBundle::LoadFromFile((out() / "fonts.ab").string());

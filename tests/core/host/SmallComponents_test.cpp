@@ -4,8 +4,8 @@
 #include "core/components/ScreenResizeManager.h"
 #include "core/components/WindowsScript.h"
 #include "engine/core/Application.h"
-#include "engine/ui/text/Text.h"
 #include "engine/gui/Gui.h"
+#include "engine/ui/text/Text.h"
 
 using namespace Zor;
 

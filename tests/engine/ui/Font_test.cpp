@@ -194,7 +194,8 @@ TEST_F(FontTest, BundlesCarryFontsWithTheirFace) {
 TEST_F(FontTest, ThePlayersOwnFontsAreFilesUnderResources) {
     enginetest::TestFolder data;
     Platform::Reset(data.str());
-    const std::filesystem::path fonts = std::filesystem::path(Application::dataPath()) / "Resources" / "fonts";
+    const std::filesystem::path fonts =
+        std::filesystem::path(Application::dataPath()) / "Resources" / "fonts";
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file(kRealFontFile, fonts / "title.ttc");
     std::ofstream(fonts / "broken.ttf") << "no font";

@@ -13,7 +13,8 @@
 namespace uitest {
 
 // A sprite over the whole of a new w x h texture.
-inline engine::Sprite* MakeSprite(int w, int h, const engine::Vector4& border = {}, float pixelsPerUnit = 100) {
+inline engine::Sprite* MakeSprite(int w, int h, const engine::Vector4& border = {},
+                                  float pixelsPerUnit = 100) {
     auto* texture = engine::ObjectStore::Create<engine::Texture2D>(w, h);
     return engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
                                   {0.5f, 0.5f}, pixelsPerUnit, border);

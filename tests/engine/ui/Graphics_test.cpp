@@ -23,10 +23,13 @@ struct GraphicsTest : uitest::UiTest {
         UiTest::SetUp();
         canvas = MakeCanvas("Canvas");
     }
-    template <typename G> G* Make(const std::string& name, Vector2 size = {100, 40}, Transform* parent = nullptr) {
+    template <typename G>
+    G* Make(const std::string& name, Vector2 size = {100, 40}, Transform* parent = nullptr) {
         RectTransform* rect = MakeRect(name, parent ? parent : canvas->transform(), size);
         return rect->gameObject()->AddComponent<G>();
     }
+    // The canvas update of one frame (what the frame's canvas-rebuild phase runs).
+    static void UpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 };
 
 TEST_F(GraphicsTest, TheDefaultMeshIsOneQuadOfTheRectInTheGraphicsColour) {
@@ -46,7 +49,8 @@ TEST_F(GraphicsTest, TheDefaultMeshIsOneQuadOfTheRectInTheGraphicsColour) {
     EXPECT_EQ(Uv(mesh, 2), Vector2(1, 1));
     EXPECT_EQ(Uv(mesh, 3), Vector2(1, 0));
     EXPECT_EQ(mesh.vertices()[2].color, Color32(255, 0, 0, 128));
-    EXPECT_EQ(std::vector<int>(mesh.indices().begin(), mesh.indices().end()), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(std::vector<int>(mesh.indices().begin(), mesh.indices().end()),
+              (std::vector<int>{0, 1, 2, 2, 3, 0}));
     EXPECT_EQ(g->rebuildCount(), 1);
     EXPECT_FALSE(g->verticesDirty());
     EXPECT_EQ(g->mainTexture(), BuiltinTextures::white());
@@ -108,8 +112,8 @@ TEST_F(GraphicsTest, EqualValuesMarkNothingAndEachSetterMarksWhatItChanges) {
         {"new colour", [&] { image->SetColor(Color::red); }, image, true, false},
         {"new type", [&] { image->SetType(Image::ImageType::Tiled); }, image, true, false},
         {"new fill amount", [&] { image->SetFillAmount(0.5f); }, image, true, false},
-        {"raw texture: the drawn texture, not the mesh", [&] { raw->SetTexture(BuiltinTextures::black()); }, raw,
-         false, true},
+        {"raw texture: the drawn texture, not the mesh", [&] { raw->SetTexture(BuiltinTextures::black()); },
+         raw, false, true},
         {"raw uv rect", [&] { raw->SetUVRect(Rect(0, 0, 0.5f, 0.5f)); }, raw, true, false},
         {"renderer colour is drawing state", [&] { raw->SetRendererColor(Color(1, 1, 1, 0.2f)); }, raw, false,
          false},
@@ -186,7 +190,7 @@ TEST_F(GraphicsTest, RaycastAsksTheFiltersFromTheGraphicUpAndStopsWhereItShould)
 TEST_F(GraphicsTest, ManyWritesInOneFrameRebuildOnceAndDrawingStateRebuildsNothing) {
     auto* image = Make<Image>("Image");
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
-    Frame();
+    UpdateCanvases();
     const int base = image->rebuildCount();
     ASSERT_EQ(base, 1) << "the first frame builds the new graphic once";
 
@@ -194,21 +198,21 @@ TEST_F(GraphicsTest, ManyWritesInOneFrameRebuildOnceAndDrawingStateRebuildsNothi
         image->SetColor(Color(1, 1, 1, 0.05f * static_cast<float>(i + 1)));
         image->SetFillAmount(0.1f * static_cast<float>(i));
     }
-    Frame();
+    UpdateCanvases();
     EXPECT_EQ(image->rebuildCount(), base + 1) << "ten writes, one rebuild";
 
     image->transform()->SetLocalPosition({30, 40, 0});
     image->transform()->SetLocalScale({2, 2, 2});
     group->alpha = 0.5f;
     image->SetRendererColor(Color(1, 0, 0, 1));
-    Frame();
+    UpdateCanvases();
     EXPECT_EQ(image->rebuildCount(), base + 1) << "moving, scaling and fading never rebuild";
 
     image->rectTransform()->SetSizeDelta({120, 40});
-    Frame();
+    UpdateCanvases();
     EXPECT_EQ(image->rebuildCount(), base + 2) << "a new size rebuilds once";
     EXPECT_EQ(uitest::Quad(image->builtMesh(), 0).hi.x, 60);
-    Frame();
+    UpdateCanvases();
     EXPECT_EQ(image->rebuildCount(), base + 2);
 }
 

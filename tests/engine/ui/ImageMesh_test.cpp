@@ -65,16 +65,19 @@ TEST_F(ImageMeshTest, SimpleIsOneQuadAndPreserveAspectShrinksAroundThePivot) {
     ExpectQuads(Build(), {{{0, 0}, {100, 100}, {0.25f, 0}, {0.75f, 0.25f}}}, "sprite rect");
 
     image->SetPreserveAspect(true);
-    ExpectQuads(Build(), {{{0, 0}, {100, 50}, {0.25f, 0}, {0.75f, 0.25f}}}, "2:1 sprite, pivot at the bottom");
+    ExpectQuads(Build(), {{{0, 0}, {100, 50}, {0.25f, 0}, {0.75f, 0.25f}}},
+                "2:1 sprite, pivot at the bottom");
     // Around a centred pivot.
     auto* centred = MakeRect("Centred", canvas->transform(), {100, 100})->gameObject()->AddComponent<Image>();
     centred->SetSprite(image->sprite());
     centred->SetPreserveAspect(true);
     RebuildNow(centred);
-    ExpectQuads(centred->builtMesh(), {{{-50, -25}, {50, 25}, {0.25f, 0}, {0.75f, 0.25f}}}, "2:1, pivot centred");
+    ExpectQuads(centred->builtMesh(), {{{-50, -25}, {50, 25}, {0.25f, 0}, {0.75f, 0.25f}}},
+                "2:1, pivot centred");
     centred->rectTransform()->SetSizeDelta({20, 100});
     RebuildNow(centred);
-    ExpectQuads(centred->builtMesh(), {{{-10, -5}, {10, 5}, {0.25f, 0}, {0.75f, 0.25f}}}, "narrow: height shrinks");
+    ExpectQuads(centred->builtMesh(), {{{-10, -5}, {10, 5}, {0.25f, 0}, {0.75f, 0.25f}}},
+                "narrow: height shrinks");
 }
 
 TEST_F(ImageMeshTest, SlicedIsUpToNineQuadsRowsFromTheBottom) {
@@ -83,10 +86,10 @@ TEST_F(ImageMeshTest, SlicedIsUpToNineQuadsRowsFromTheBottom) {
     const float a = 1.0f / 3;
     const float b = 2.0f / 3;
     const std::vector<QuadBox> nine{
-        {{0, 0}, {10, 10}, {0, 0}, {a, a}},      {{10, 0}, {90, 10}, {a, 0}, {b, a}},
-        {{90, 0}, {100, 10}, {b, 0}, {1, a}},    {{0, 10}, {10, 90}, {0, a}, {a, b}},
-        {{10, 10}, {90, 90}, {a, a}, {b, b}},    {{90, 10}, {100, 90}, {b, a}, {1, b}},
-        {{0, 90}, {10, 100}, {0, b}, {a, 1}},    {{10, 90}, {90, 100}, {a, b}, {b, 1}},
+        {{0, 0}, {10, 10}, {0, 0}, {a, a}},     {{10, 0}, {90, 10}, {a, 0}, {b, a}},
+        {{90, 0}, {100, 10}, {b, 0}, {1, a}},   {{0, 10}, {10, 90}, {0, a}, {a, b}},
+        {{10, 10}, {90, 90}, {a, a}, {b, b}},   {{90, 10}, {100, 90}, {b, a}, {1, b}},
+        {{0, 90}, {10, 100}, {0, b}, {a, 1}},   {{10, 90}, {90, 100}, {a, b}, {b, 1}},
         {{90, 90}, {100, 100}, {b, b}, {1, 1}},
     };
     ExpectQuads(Build(), nine, "sliced");
@@ -123,21 +126,27 @@ TEST_F(ImageMeshTest, TiledIsOneQuadPerTileInRowsFromTheLowerLeft) {
     image->SetSprite(uitest::MakeSprite(30, 20));
     Size(90, 20);
     ExpectQuads(Build(),
-                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}}, {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
+                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}},
+                 {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
                  {{60, 0}, {90, 20}, {0, 0}, {1, 1}}},
                 "three in a row");
 
     Size(60, 40);
     ExpectQuads(Build(),
-                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}}, {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
-                 {{0, 20}, {30, 40}, {0, 0}, {1, 1}}, {{30, 20}, {60, 40}, {0, 0}, {1, 1}}},
+                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}},
+                 {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
+                 {{0, 20}, {30, 40}, {0, 0}, {1, 1}},
+                 {{30, 20}, {60, 40}, {0, 0}, {1, 1}}},
                 "two by two");
 
     Size(75, 30);
     ExpectQuads(Build(),
-                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}}, {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
-                 {{60, 0}, {75, 20}, {0, 0}, {0.5f, 1}}, {{0, 20}, {30, 30}, {0, 0}, {1, 0.5f}},
-                 {{30, 20}, {60, 30}, {0, 0}, {1, 0.5f}}, {{60, 20}, {75, 30}, {0, 0}, {0.5f, 0.5f}}},
+                {{{0, 0}, {30, 20}, {0, 0}, {1, 1}},
+                 {{30, 0}, {60, 20}, {0, 0}, {1, 1}},
+                 {{60, 0}, {75, 20}, {0, 0}, {0.5f, 1}},
+                 {{0, 20}, {30, 30}, {0, 0}, {1, 0.5f}},
+                 {{30, 20}, {60, 30}, {0, 0}, {1, 0.5f}},
+                 {{60, 20}, {75, 30}, {0, 0}, {0.5f, 0.5f}}},
                 "cut tiles cut their uv");
 
     image->SetPixelsPerUnitMultiplier(2);
@@ -200,8 +209,8 @@ TEST_F(ImageMeshTest, LinearFillsCutOneQuadFromTheOriginSide) {
         image->SetFillOrigin(c.origin);
         image->SetFillAmount(c.amount);
         ExpectQuads(Build(), c.quads,
-                    "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin) +
-                        " amount " + std::to_string(c.amount));
+                    "method " + std::to_string(static_cast<int>(c.method)) + " origin " +
+                        std::to_string(c.origin) + " amount " + std::to_string(c.amount));
     }
 }
 
@@ -245,13 +254,20 @@ TEST_F(ImageMeshTest, RadialFillsSweepFromTheOriginInTheirDirection) {
         // Radial180 from the bottom: the left half first (clockwise), then the right half.
         {Method::Radial180, 0, true, 0.5f, {{0, 0}, {0, 100}, {50, 100}, {50, 0}}},
         {Method::Radial180, 0, true, 0.25f, {{0, 0}, {0, 100}, {50, 0}, {50, 0}}},
-        {Method::Radial180, 0, true, 1,
+        {Method::Radial180,
+         0,
+         true,
+         1,
          {{0, 0}, {0, 100}, {50, 100}, {50, 0}, {50, 0}, {50, 100}, {100, 100}, {100, 0}}},
         {Method::Radial180, 0, false, 0.5f, {{50, 0}, {50, 100}, {100, 100}, {100, 0}}},
         // Radial360 from the bottom: quadrants bottom left, top left, top right, bottom right.
         {Method::Radial360, 0, true, 0.25f, {{0, 0}, {0, 50}, {50, 50}, {50, 0}}},
         {Method::Radial360, 0, true, 0.125f, {{0, 0}, {50, 50}, {50, 50}, {50, 0}}},
-        {Method::Radial360, 0, true, 0.5f, {{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 50}, {0, 100}, {50, 100}, {50, 50}}},
+        {Method::Radial360,
+         0,
+         true,
+         0.5f,
+         {{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 50}, {0, 100}, {50, 100}, {50, 50}}},
         {Method::Radial360, 0, false, 0.25f, {{50, 0}, {50, 50}, {100, 50}, {100, 0}}},
         {Method::Radial360, 2, true, 0.25f, {{50, 50}, {50, 100}, {100, 100}, {100, 50}}},
     };
@@ -262,7 +278,8 @@ TEST_F(ImageMeshTest, RadialFillsSweepFromTheOriginInTheirDirection) {
         image->SetFillAmount(c.amount);
         ExpectCorners(Build(), c.corners,
                       "method " + std::to_string(static_cast<int>(c.method)) + " origin " +
-                          std::to_string(c.origin) + (c.clockwise ? " cw " : " ccw ") + std::to_string(c.amount));
+                          std::to_string(c.origin) + (c.clockwise ? " cw " : " ccw ") +
+                          std::to_string(c.amount));
     }
     // Four quads at a full turn.
     image->SetFillMethod(Method::Radial360);

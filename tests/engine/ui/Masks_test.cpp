@@ -104,7 +104,8 @@ TEST_F(MasksTest, NestedMasksIntersectAndAGoneMaskHandsItsGraphicsToTheNextAbove
     EXPECT_EQ(MaskUtilities::GetRectMasksForClip(innerMask), (std::vector<RectMask*>{innerMask, outerMask}));
     Clip();
     ASSERT_FALSE(follower->calls.empty());
-    ExpectRect(follower->calls.back().rect, Rect(50, -50, 50, 100), "inner (50..150) cut by outer (-100..100)");
+    ExpectRect(follower->calls.back().rect, Rect(50, -50, 50, 100),
+               "inner (50..150) cut by outer (-100..100)");
 
     Object::DestroyImmediate(innerMask);
     EXPECT_FALSE(follower->calls.back().valid);

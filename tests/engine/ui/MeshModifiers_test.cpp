@@ -83,7 +83,9 @@ TEST_F(MeshModifiersTest, AModifierThatDestroysOrAddsComponentsChangesOnlyTheNex
         go()->AddComponent<Probe>("added");
         first->action = nullptr;
     };
-    thrower->action = [](VertexHelper&) { throw std::runtime_error("broken effect"); };
+    thrower->action = [](VertexHelper&) {
+        throw std::runtime_error("broken effect");
+    };
     RebuildNow(image);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "thrower", "last"}))
         << "the destroyed one is skipped, the added one waits, a throwing one is logged";

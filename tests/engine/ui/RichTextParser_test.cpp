@@ -17,7 +17,8 @@ std::u32string U(std::string_view utf8) {
 }
 
 TEST(Utf8Test, DecodesCodePointsAndEachBadByteAsOneReplacement) {
-    EXPECT_EQ(utf8::Decode("a\xE4\xB8\xAD\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{U'a', 0x4E2D, 0x20AC, 0x1F600}));
+    EXPECT_EQ(utf8::Decode("a\xE4\xB8\xAD\xE2\x82\xAC\xF0\x9F\x98\x80"),
+              (std::u32string{U'a', 0x4E2D, 0x20AC, 0x1F600}));
     EXPECT_EQ(utf8::CodePointCount("a\xE4\xB8\xAD\xE2\x82\xAC\xF0\x9F\x98\x80"), 4u);
     const std::u32string r2{0xFFFD, 0xFFFD};
     EXPECT_EQ(utf8::Decode("\xE4\xB8"), r2) << "truncated";
@@ -25,8 +26,13 @@ TEST(Utf8Test, DecodesCodePointsAndEachBadByteAsOneReplacement) {
     EXPECT_EQ(utf8::Decode("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})) << "surrogate";
     EXPECT_EQ(utf8::Decode("\xF4\x90\x80\x80"), (std::u32string(4, 0xFFFD))) << "above U+10FFFF";
     EXPECT_EQ(utf8::Decode("x\x80y"), (std::u32string{U'x', 0xFFFD, U'y'})) << "stray continuation";
-    EXPECT_EQ(utf8::Decode("\xE4\xB8" "A"), (std::u32string{0xFFFD, 0xFFFD, U'A'})) << "the good byte after survives";
-    EXPECT_EQ(utf8::CodePointCount("\xE4\xB8" "A"), 3u);
+    EXPECT_EQ(utf8::Decode("\xE4\xB8"
+                           "A"),
+              (std::u32string{0xFFFD, 0xFFFD, U'A'}))
+        << "the good byte after survives";
+    EXPECT_EQ(utf8::CodePointCount("\xE4\xB8"
+                                   "A"),
+              3u);
 
     const std::string text = "a\xE4\xB8\xAD\xF0\x9F\x98\x80";
     EXPECT_EQ(utf8::Encode(utf8::Decode(text)), text);
@@ -71,19 +77,23 @@ TEST(RichTextParserTest, TagsStyleTheRunsBetweenThem) {
     };
     const Case cases[] = {
         {"Hello", {{U"Hello", 0, false, none, 0, false, false}}},
-        {"<color=#f00>red</color> x", {{U"red", 12, true, red, 0, false, false}, {U" x", 23, false, none, 0, false, false}}},
-        {"<color=bogus>a</color>b", {{U"a", 13, false, none, 0, false, false}, {U"b", 22, false, none, 0, false, false}}},
+        {"<color=#f00>red</color> x",
+         {{U"red", 12, true, red, 0, false, false}, {U" x", 23, false, none, 0, false, false}}},
+        {"<color=bogus>a</color>b",
+         {{U"a", 13, false, none, 0, false, false}, {U"b", 22, false, none, 0, false, false}}},
         {"<color=#ff0000><color=nope>a</color>b</color>c",
          {{U"a", 27, true, red, 0, false, false},
           {U"b", 36, true, red, 0, false, false},
           {U"c", 45, false, none, 0, false, false}}},
         {"<color=\"red\">q", {{U"q", 13, true, red, 0, false, false}}},
         {"</color>a</b></size>", {{U"a", 8, false, none, 0, false, false}}},
-        {"<b>bo<i>th</i></b>", {{U"bo", 3, false, none, 0, true, false}, {U"th", 8, false, none, 0, true, true}}},
-        {"<size=30>big</size>n", {{U"big", 9, false, none, 30, false, false}, {U"n", 19, false, none, 0, false, false}}},
+        {"<b>bo<i>th</i></b>",
+         {{U"bo", 3, false, none, 0, true, false}, {U"th", 8, false, none, 0, true, true}}},
+        {"<size=30>big</size>n",
+         {{U"big", 9, false, none, 30, false, false}, {U"n", 19, false, none, 0, false, false}}},
         {"<b>unclosed", {{U"unclosed", 3, false, none, 0, true, false}}},
-        {"\xE4\xB8\xAD<b>\xE6\x96\x87</b>", {{U"\u4E2D", 0, false, none, 0, false, false},
-                                               {U"\u6587", 4, false, none, 0, true, false}}},
+        {"\xE4\xB8\xAD<b>\xE6\x96\x87</b>",
+         {{U"\u4E2D", 0, false, none, 0, false, false}, {U"\u6587", 4, false, none, 0, true, false}}},
     };
     for (const Case& c : cases) {
         ExpectRuns(RichTextParser::Parse(U(c.source), true), c.runs, c.source);
@@ -92,8 +102,9 @@ TEST(RichTextParserTest, TagsStyleTheRunsBetweenThem) {
 
 TEST(RichTextParserTest, AnythingElseThatLooksLikeATagIsText) {
     const char* literal[] = {
-        "<href=x>link</href>", "<u>x</u>", "<emoji=1/>", "a < b", "<color=red", "<size=0>x", "<size=1001>x",
-        "<size=abc>x", "<size= 3>x", "<quad size=x/>", "<quad foo=1/>", "<quad size=3>", "<B>x", "< b>x", "<",
+        "<href=x>link</href>", "<u>x</u>",      "<emoji=1/>",  "a < b",      "<color=red",
+        "<size=0>x",           "<size=1001>x",  "<size=abc>x", "<size= 3>x", "<quad size=x/>",
+        "<quad foo=1/>",       "<quad size=3>", "<B>x",        "< b>x",      "<",
     };
     for (const char* source : literal) {
         const RichTextParse parse = RichTextParser::Parse(U(source), true);
@@ -108,7 +119,8 @@ TEST(RichTextParserTest, AnythingElseThatLooksLikeATagIsText) {
 }
 
 TEST(RichTextParserTest, QuadTagsArePlaceholdersAtTheirSourceIndex) {
-    const RichTextParse parse = RichTextParser::Parse(U"a<quad size=32 width=1.5 x=0.1 y=0.2 w=0.3 h=0.4/>b", true);
+    const RichTextParse parse =
+        RichTextParser::Parse(U"a<quad size=32 width=1.5 x=0.1 y=0.2 w=0.3 h=0.4/>b", true);
     ASSERT_EQ(parse.quads.size(), 1u);
     const RichTextQuad& q = parse.quads[0];
     EXPECT_EQ(q.sourceIndex, 1u);
@@ -121,7 +133,8 @@ TEST(RichTextParserTest, QuadTagsArePlaceholdersAtTheirSourceIndex) {
     ASSERT_EQ(parse.runs.size(), 2u);
     EXPECT_EQ(parse.runs[1].sourceStart, 50u);
 
-    const RichTextParse defaults = RichTextParser::Parse(U"<quad/><size=20><quad width=\"2\" material=0 /></size>", true);
+    const RichTextParse defaults =
+        RichTextParser::Parse(U"<quad/><size=20><quad width=\"2\" material=0 /></size>", true);
     ASSERT_EQ(defaults.quads.size(), 2u);
     EXPECT_EQ(defaults.quads[0].size, 0) << "no size: the text's own";
     EXPECT_EQ(defaults.quads[0].widthRatio, 1);
@@ -138,12 +151,18 @@ TEST(RichTextParserTest, ColoursByHexAndName) {
         Color32 color;
     };
     const Case cases[] = {
-        {U"#f00", true, {255, 0, 0, 255}},      {U"#F008", true, {255, 0, 0, 136}},
-        {U"#00ff7f", true, {0, 255, 127, 255}}, {U"#00FF7F80", true, {0, 255, 127, 128}},
-        {U"red", true, {255, 0, 0, 255}},       {U"grey", true, {128, 128, 128, 255}},
-        {U"clear", true, {0, 0, 0, 0}},         {U"orange", true, {255, 165, 0, 255}},
-        {U"#12345", false, {}},                 {U"#ggg", false, {}},
-        {U"Red", false, {}},                    {U"", false, {}},
+        {U"#f00", true, {255, 0, 0, 255}},
+        {U"#F008", true, {255, 0, 0, 136}},
+        {U"#00ff7f", true, {0, 255, 127, 255}},
+        {U"#00FF7F80", true, {0, 255, 127, 128}},
+        {U"red", true, {255, 0, 0, 255}},
+        {U"grey", true, {128, 128, 128, 255}},
+        {U"clear", true, {0, 0, 0, 0}},
+        {U"orange", true, {255, 165, 0, 255}},
+        {U"#12345", false, {}},
+        {U"#ggg", false, {}},
+        {U"Red", false, {}},
+        {U"", false, {}},
     };
     for (const Case& c : cases) {
         Color32 out(1, 2, 3, 4);

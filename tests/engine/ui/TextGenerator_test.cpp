@@ -157,15 +157,20 @@ TEST_F(TextGeneratorTest, LatinWrapsAtSpacesAndLongWordsWhereTheyStopFitting) {
 
 TEST_F(TextGeneratorTest, ChineseBreaksBetweenAnyTwoIdeographsAndAroundLatinWords) {
     // 中文换行测试: six of 20 in 100.
-    gen.Populate("\xE4\xB8\xAD\xE6\x96\x87\xE6\x8D\xA2\xE8\xA1\x8C\xE6\xB5\x8B\xE8\xAF\x95", Settings({100, 100}));
+    gen.Populate("\xE4\xB8\xAD\xE6\x96\x87\xE6\x8D\xA2\xE8\xA1\x8C\xE6\xB5\x8B\xE8\xAF\x95",
+                 Settings({100, 100}));
     ASSERT_EQ(gen.lineCount(), 2);
     EXPECT_EQ(gen.lines()[1].startCharIdx, 5);
     // ab中文cd in 50: "ab中" fits, 文 starts the next line.
-    gen.Populate("ab\xE4\xB8\xAD\xE6\x96\x87" "cd", Settings({50, 100}));
+    gen.Populate("ab\xE4\xB8\xAD\xE6\x96\x87"
+                 "cd",
+                 Settings({50, 100}));
     ASSERT_EQ(gen.lineCount(), 2);
     EXPECT_EQ(gen.lines()[1].startCharIdx, 3);
     // 中abc in 30: the Latin word moves whole to the next line.
-    gen.Populate("\xE4\xB8\xAD" "abc", Settings({30, 100}));
+    gen.Populate("\xE4\xB8\xAD"
+                 "abc",
+                 Settings({30, 100}));
     ASSERT_EQ(gen.lineCount(), 2);
     EXPECT_EQ(gen.lines()[1].startCharIdx, 1);
 }
@@ -194,9 +199,11 @@ TEST_F(TextGeneratorTest, AlignmentPlacesTheBlockAndEachLine) {
     };
     // "ab" is 20 wide and 20 high (ascent 15 + descent 5) in 100 x 50.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {1, 0}},     {TextAnchor::UpperCenter, {41, 0}},   {TextAnchor::UpperRight, {81, 0}},
-        {TextAnchor::MiddleLeft, {1, -15}},  {TextAnchor::MiddleCenter, {41, -15}}, {TextAnchor::MiddleRight, {81, -15}},
-        {TextAnchor::LowerLeft, {1, -30}},   {TextAnchor::LowerCenter, {41, -30}}, {TextAnchor::LowerRight, {81, -30}},
+        {TextAnchor::UpperLeft, {1, 0}},       {TextAnchor::UpperCenter, {41, 0}},
+        {TextAnchor::UpperRight, {81, 0}},     {TextAnchor::MiddleLeft, {1, -15}},
+        {TextAnchor::MiddleCenter, {41, -15}}, {TextAnchor::MiddleRight, {81, -15}},
+        {TextAnchor::LowerLeft, {1, -30}},     {TextAnchor::LowerCenter, {41, -30}},
+        {TextAnchor::LowerRight, {81, -30}},
     };
     for (const Case& c : cases) {
         TextGenerationSettings s = Settings({100, 50});
@@ -293,7 +300,8 @@ void ExpectQuadsFollowTheGlyphs(const TextGenerator& gen, const std::u32string& 
     std::size_t q = 0;
     for (char32_t ch : shown) {
         CharacterInfo info;
-        ASSERT_TRUE(font->GetCharacterInfo(ch, info, realSize)) << what << ": glyph " << q << " at the real size";
+        ASSERT_TRUE(font->GetCharacterInfo(ch, info, realSize))
+            << what << ": glyph " << q << " at the real size";
         const Vector3 tl = gen.verts()[q * 4].position;
         // The baseline of the line the quad sits on.
         float baseline = 0;
@@ -350,7 +358,9 @@ TEST_F(TextGeneratorTest, TheRealFontWrapsChineseAndLatinWithTheQuadRule) {
             EXPECT_LE(gen.verts()[static_cast<std::size_t>(i) * 4 + 1].position.x, c.width + 2 * k) << c.text;
         }
         for (int i = 1; i < gen.lineCount(); ++i) {
-            const float pitch = (gen.lines()[static_cast<std::size_t>(i) - 1].topY - gen.lines()[static_cast<std::size_t>(i)].topY) / k;
+            const float pitch = (gen.lines()[static_cast<std::size_t>(i) - 1].topY -
+                                 gen.lines()[static_cast<std::size_t>(i)].topY) /
+                                k;
             EXPECT_GT(pitch, 16.0f * s.lineSpacing) << c.text;
         }
     }

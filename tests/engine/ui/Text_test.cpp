@@ -116,7 +116,8 @@ TEST_F(TextTest, TextsFollowTheirCanvasScaleFactorAndTheirFontsTexture) {
     EXPECT_FALSE(text->verticesDirty()) << "texts of other fonts stay";
     RebuildNow(other);
     CharacterInfo info;
-    EXPECT_TRUE(small->GetCharacterInfo(U'x', info, 16)) << "the rebuild asked for its glyphs again (at 20 x 0.84375)";
+    EXPECT_TRUE(small->GetCharacterInfo(U'x', info, 16))
+        << "the rebuild asked for its glyphs again (at 20 x 0.84375)";
 }
 
 TEST_F(TextTest, LayoutSizesAreTheUnwrappedWidthAndTheWrappedHeight) {

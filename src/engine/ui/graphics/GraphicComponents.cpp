@@ -29,7 +29,8 @@ void RegisterGraphicComponents(UiModuleParts& module) {
             .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
             .Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
             .Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
-            .Property("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier)
+            .Property("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier,
+                      &Image::SetPixelsPerUnitMultiplier)
             .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
     });
     SerializedFields::Declare<RawImage>([](auto& f) {

@@ -17,7 +17,8 @@ using Method = Image::FillMethod;
 
 constexpr float kEmpty = 1e-4f;
 
-void AddQuad(VertexHelper& vh, const std::array<Vector2, 4>& pos, const std::array<Vector2, 4>& uv, Color32 c) {
+void AddQuad(VertexHelper& vh, const std::array<Vector2, 4>& pos, const std::array<Vector2, 4>& uv,
+             Color32 c) {
     std::array<UIVertex, 4> quad;
     for (std::size_t i = 0; i < 4; ++i) {
         quad[i].position = {pos[i].x, pos[i].y, 0};
@@ -28,9 +29,10 @@ void AddQuad(VertexHelper& vh, const std::array<Vector2, 4>& pos, const std::arr
 }
 
 void AddQuad(VertexHelper& vh, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, Color32 c) {
-    AddQuad(vh, {Vector2{lo.x, lo.y}, Vector2{lo.x, hi.y}, Vector2{hi.x, hi.y}, Vector2{hi.x, lo.y}},
-            {Vector2{uvLo.x, uvLo.y}, Vector2{uvLo.x, uvHi.y}, Vector2{uvHi.x, uvHi.y}, Vector2{uvHi.x, uvLo.y}},
-            c);
+    AddQuad(
+        vh, {Vector2{lo.x, lo.y}, Vector2{lo.x, hi.y}, Vector2{hi.x, hi.y}, Vector2{hi.x, lo.y}},
+        {Vector2{uvLo.x, uvLo.y}, Vector2{uvLo.x, uvHi.y}, Vector2{uvHi.x, uvHi.y}, Vector2{uvHi.x, uvLo.y}},
+        c);
 }
 
 Vector4 OuterUV(const ImageMeshParams& p) {
@@ -107,7 +109,8 @@ void SlicedParts(const ImageMeshParams& p, const Rect& r, bool centre, VertexHel
             if (xs[x + 1] - xs[x] < kEmpty || ys[y + 1] - ys[y] < kEmpty) {
                 continue;
             }
-            AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, p.color);
+            AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
+                    p.color);
         }
     }
 }
@@ -144,7 +147,8 @@ void Tiled(const ImageMeshParams& p, VertexHelper& vh) {
         long long nx = TileCount(x1 - x0, tileW);
         long long ny = TileCount(y1 - y0, tileH);
         if (nx * ny > ImageMesh::kMaxTiles) {
-            const double factor = std::sqrt(static_cast<double>(nx) * static_cast<double>(ny) / ImageMesh::kMaxTiles);
+            const double factor =
+                std::sqrt(static_cast<double>(nx) * static_cast<double>(ny) / ImageMesh::kMaxTiles);
             Log::Warning("Image '{0}': {1} tiles are too many; the tiles were made {2} times larger", p.name,
                          nx * ny, factor);
             tileW = static_cast<float>(tileW * factor);
@@ -265,7 +269,8 @@ void Filled(const ImageMeshParams& p, VertexHelper& vh) {
         for (int i = 0; i < 2; ++i) {
             const RadialPart& h = halves[p.fillClockwise ? i : 1 - i];
             const auto [part, puv] = Part(r, uv, h.nx0, h.ny0, h.nx1, h.ny1);
-            RadialQuad(vh, part, puv, h.pivot, p.fillClockwise, Mathf::Clamp01(f * 2 - static_cast<float>(i)), c);
+            RadialQuad(vh, part, puv, h.pivot, p.fillClockwise, Mathf::Clamp01(f * 2 - static_cast<float>(i)),
+                       c);
         }
         return;
     }
@@ -280,7 +285,8 @@ void Filled(const ImageMeshParams& p, VertexHelper& vh) {
             const int q = p.fillClockwise ? (first + i) % 4 : (first + 3 - i + 4) % 4;
             const RadialPart& h = kQuadrants[q];
             const auto [part, puv] = Part(r, uv, h.nx0, h.ny0, h.nx1, h.ny1);
-            RadialQuad(vh, part, puv, h.pivot, p.fillClockwise, Mathf::Clamp01(f * 4 - static_cast<float>(i)), c);
+            RadialQuad(vh, part, puv, h.pivot, p.fillClockwise, Mathf::Clamp01(f * 4 - static_cast<float>(i)),
+                       c);
         }
         return;
     }
@@ -290,7 +296,8 @@ void Filled(const ImageMeshParams& p, VertexHelper& vh) {
 // Local coordinate `f` from the rect's lower edge on one axis -> sprite pixels on that axis.
 float MapAxis(const ImageMeshParams& p, float f, float size, float spritePx, float borderMin, float borderMax,
               float localMin, float localMax) {
-    const bool linear = p.type == Type::Simple || p.type == Type::Filled || (p.type == Type::Sliced && !HasBorder(p));
+    const bool linear =
+        p.type == Type::Simple || p.type == Type::Filled || (p.type == Type::Sliced && !HasBorder(p));
     if (linear) {
         return size > 0 ? f / size * spritePx : 0;
     }
@@ -304,7 +311,8 @@ float MapAxis(const ImageMeshParams& p, float f, float size, float spritePx, flo
     }
     const float centre = size - localMin - localMax;
     if (p.type == Type::Tiled) {
-        const float tile = std::max(0.001f, inner / std::max(1e-6f, p.pixelsPerUnit * p.pixelsPerUnitMultiplier));
+        const float tile =
+            std::max(0.001f, inner / std::max(1e-6f, p.pixelsPerUnit * p.pixelsPerUnitMultiplier));
         return borderMin + std::fmod(f - localMin, tile) / tile * inner;
     }
     return borderMin + (centre > 0 ? (f - localMin) / centre * inner : 0);
@@ -339,8 +347,10 @@ std::optional<Vector2> ImageMesh::SpritePixelAt(const ImageMeshParams& p, const 
         return std::nullopt;
     }
     const Borders b = HasBorder(p) ? LocalBorders(p, r) : Borders{};
-    const float x = MapAxis(p, local.x - r.x, r.width, p.spriteSize.x, p.border.x, p.border.z, b.left, b.right);
-    const float y = MapAxis(p, local.y - r.y, r.height, p.spriteSize.y, p.border.y, p.border.w, b.bottom, b.top);
+    const float x =
+        MapAxis(p, local.x - r.x, r.width, p.spriteSize.x, p.border.x, p.border.z, b.left, b.right);
+    const float y =
+        MapAxis(p, local.y - r.y, r.height, p.spriteSize.y, p.border.y, p.border.w, b.bottom, b.top);
     return Vector2{std::clamp(x, 0.0f, std::max(0.0f, p.spriteSize.x - 1e-3f)),
                    std::clamp(y, 0.0f, std::max(0.0f, p.spriteSize.y - 1e-3f))};
 }

@@ -25,8 +25,8 @@
 namespace engine {
 
 struct ImageMeshParams {
-    Rect rect;                   // local, pixel adjusted
-    Vector2 pivot{0.5f, 0.5f};   // of the rect (preserveAspect keeps it in place)
+    Rect rect;                 // local, pixel adjusted
+    Vector2 pivot{0.5f, 0.5f}; // of the rect (preserveAspect keeps it in place)
     Color color = Color::white;
     Image::ImageType type = Image::ImageType::Simple;
     bool preserveAspect = false;
@@ -35,7 +35,7 @@ struct ImageMeshParams {
     float fillAmount = 1;
     bool fillClockwise = true;
     int fillOrigin = 0;
-    float pixelsPerUnit = 1;     // sprite pixels per local unit
+    float pixelsPerUnit = 1; // sprite pixels per local unit
     float pixelsPerUnitMultiplier = 1;
     bool hasSprite = false;      // without one: white, uv 0..1
     Vector2 spriteSize;          // pixels

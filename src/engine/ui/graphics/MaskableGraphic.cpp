@@ -78,7 +78,8 @@ RectTransform* MaskableGraphic::clippableRect() const {
 }
 
 void MaskableGraphic::RecalculateClipping() {
-    RectMask* next = maskable_ && isActiveAndEnabled() ? MaskUtilities::GetRectMaskForClippable(transform()) : nullptr;
+    RectMask* next =
+        maskable_ && isActiveAndEnabled() ? MaskUtilities::GetRectMaskForClippable(transform()) : nullptr;
     RectMask* current = rectMask_.get();
     if (next == current) {
         return;

@@ -79,7 +79,9 @@ void RectMask::AddClippable(IClippable* c, Object* owner) {
     if (!c || !owner) {
         return;
     }
-    auto same = [c](const Clippable& e) { return e.clippable == c; };
+    auto same = [c](const Clippable& e) {
+        return e.clippable == c;
+    };
     if (std::find_if(clippables_.begin(), clippables_.end(), same) != clippables_.end()) {
         return;
     }

@@ -18,7 +18,8 @@ void VertexHelper::Clear() {
 
 void VertexHelper::PopulateUIVertex(UIVertex& vertex, int i) const {
     if (!InRange(i, vertices_.size())) {
-        Log::Error("VertexHelper.PopulateUIVertex: index {0} is outside the {1} vertices", i, vertices_.size());
+        Log::Error("VertexHelper.PopulateUIVertex: index {0} is outside the {1} vertices", i,
+                   vertices_.size());
         return;
     }
     vertex = vertices_[static_cast<std::size_t>(i)];
@@ -59,7 +60,8 @@ void VertexHelper::AddVert(const UIVertex& vertex) {
 void VertexHelper::AddTriangle(int i0, int i1, int i2) {
     const std::size_t count = vertices_.size();
     if (!InRange(i0, count) || !InRange(i1, count) || !InRange(i2, count)) {
-        Log::Error("VertexHelper.AddTriangle: ({0}, {1}, {2}) is outside the {3} vertices", i0, i1, i2, count);
+        Log::Error("VertexHelper.AddTriangle: ({0}, {1}, {2}) is outside the {3} vertices", i0, i1, i2,
+                   count);
         return;
     }
     indices_.push_back(i0);
@@ -88,7 +90,8 @@ void VertexHelper::AddUIVertexStream(std::span<const UIVertex> vertices, std::sp
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> stream) {
     const std::size_t whole = stream.size() - stream.size() % 3;
     if (whole != stream.size()) {
-        Log::Error("VertexHelper.AddUIVertexTriangleStream: {0} vertices, not a multiple of 3", stream.size());
+        Log::Error("VertexHelper.AddUIVertexTriangleStream: {0} vertices, not a multiple of 3",
+                   stream.size());
     }
     const int first = currentVertCount();
     vertices_.insert(vertices_.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));

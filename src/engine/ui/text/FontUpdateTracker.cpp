@@ -43,7 +43,8 @@ void FontUpdateTracker::TrackText(Text* text) {
         return;
     }
     Tracker& t = T();
-    auto it = std::find_if(t.entries.begin(), t.entries.end(), [font](const Entry& e) { return e.font.get() == font; });
+    auto it = std::find_if(t.entries.begin(), t.entries.end(),
+                           [font](const Entry& e) { return e.font.get() == font; });
     if (it == t.entries.end()) {
         t.entries.push_back({font, {}});
         it = t.entries.end() - 1;

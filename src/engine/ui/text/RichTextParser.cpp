@@ -164,7 +164,8 @@ private:
                 return 0;
             }
             Color32 c;
-            const bool parsed = RichTextParser::ParseColor(Unquote(source_.substr(at + 7, close - at - 7)), c);
+            const bool parsed =
+                RichTextParser::ParseColor(Unquote(source_.substr(at + 7, close - at - 7)), c);
             style_.colors.push_back(parsed ? std::optional<Color32>(c) : CurrentColor());
             return close - at + 1;
         }
@@ -214,7 +215,8 @@ private:
             if (close == View::npos || source_[close - 1] != U'/') {
                 return 0;
             }
-            std::optional<RichTextQuad> quad = ParseQuad(source_.substr(at + 5, close - 1 - (at + 5)),
+            std::optional<RichTextQuad> quad =
+                ParseQuad(source_.substr(at + 5, close - 1 - (at + 5)),
                           style_.sizes.empty() ? 0.0f : static_cast<float>(style_.sizes.back()));
             if (!quad) {
                 return 0;
@@ -264,10 +266,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {U"black", {0, 0, 0, 255}},       {U"white", {255, 255, 255, 255}}, {U"red", {255, 0, 0, 255}},
-    {U"green", {0, 255, 0, 255}},     {U"blue", {0, 0, 255, 255}},      {U"yellow", {255, 255, 0, 255}},
-    {U"cyan", {0, 255, 255, 255}},    {U"magenta", {255, 0, 255, 255}}, {U"grey", {128, 128, 128, 255}},
-    {U"gray", {128, 128, 128, 255}},  {U"orange", {255, 165, 0, 255}},  {U"purple", {128, 0, 128, 255}},
+    {U"black", {0, 0, 0, 255}},      {U"white", {255, 255, 255, 255}}, {U"red", {255, 0, 0, 255}},
+    {U"green", {0, 255, 0, 255}},    {U"blue", {0, 0, 255, 255}},      {U"yellow", {255, 255, 0, 255}},
+    {U"cyan", {0, 255, 255, 255}},   {U"magenta", {255, 0, 255, 255}}, {U"grey", {128, 128, 128, 255}},
+    {U"gray", {128, 128, 128, 255}}, {U"orange", {255, 165, 0, 255}},  {U"purple", {128, 0, 128, 255}},
     {U"clear", {0, 0, 0, 0}},
 };
 

@@ -55,7 +55,10 @@ bool IsCjk(char32_t c) {
 FontStyle Combine(FontStyle base, bool bold, bool italic) {
     const bool b = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
     const bool i = italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
-    return b && i ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : i ? FontStyle::Italic : FontStyle::Normal;
+    return b && i ? FontStyle::BoldAndItalic
+           : b    ? FontStyle::Bold
+           : i    ? FontStyle::Italic
+                  : FontStyle::Normal;
 }
 
 Color32 Tint(const Color& settings, const Color32* run) {
@@ -86,8 +89,9 @@ public:
     // True when every line fits the rectangle's height (the block at its top) and none is wider
     // than it: best fit's test.
     bool Fits() const {
-        return fitting_ == lines_.size() &&
-               std::all_of(lines_.begin(), lines_.end(), [this](const Line& l) { return l.width <= widthPx_ + 0.5f; });
+        return fitting_ == lines_.size() && std::all_of(lines_.begin(), lines_.end(), [this](const Line& l) {
+                   return l.width <= widthPx_ + 0.5f;
+               });
     }
     float widestLine() const {
         float w = 0;
@@ -186,9 +190,8 @@ private:
         for (const RichTextRun& run : parse_.runs) {
             flushQuadsBefore(run.sourceStart);
             const int size = run.sizeSet ? run.size : size_;
-            const int style =
-                AddStyle(size, Combine(settings_.fontStyle, run.bold, run.italic),
-                         Tint(settings_.color, run.colorSet ? &run.color : nullptr));
+            const int style = AddStyle(size, Combine(settings_.fontStyle, run.bold, run.italic),
+                                       Tint(settings_.color, run.colorSet ? &run.color : nullptr));
             for (std::size_t i = 0; i < run.text.size(); ++i) {
                 Item item;
                 item.source = run.sourceStart + i;
@@ -450,8 +453,10 @@ private:
         } else {
             const Style& s = StyleOf(item);
             const CharacterInfo& info = item.info;
-            tl = {penLocal + static_cast<float>(info.minX) * s.k, baseLocal + static_cast<float>(info.maxY) * s.k};
-            br = {penLocal + static_cast<float>(info.maxX) * s.k, baseLocal + static_cast<float>(info.minY) * s.k};
+            tl = {penLocal + static_cast<float>(info.minX) * s.k,
+                  baseLocal + static_cast<float>(info.maxY) * s.k};
+            br = {penLocal + static_cast<float>(info.maxX) * s.k,
+                  baseLocal + static_cast<float>(info.minY) * s.k};
             uvTL = info.uvTopLeft;
             uvTR = info.uvTopRight;
             uvBR = info.uvBottomRight;
@@ -487,7 +492,8 @@ private:
 };
 
 // The largest size in [min, max] that fits (binary search); min when none does.
-int BestFitSize(std::u32string_view source, const RichTextParse& parse, const TextGenerationSettings& settings) {
+int BestFitSize(std::u32string_view source, const RichTextParse& parse,
+                const TextGenerationSettings& settings) {
     int lo = std::max(1, std::min(settings.resizeTextMinSize, settings.resizeTextMaxSize));
     int hi = std::max(lo, settings.resizeTextMaxSize);
     int best = lo;

@@ -36,9 +36,11 @@ public:
     };
 
     // Requests the glyphs from settings.font (which must be set) and lays the text out.
-    static Result Run(std::u32string_view source, const RichTextParse& parse, const TextGenerationSettings& settings);
+    static Result Run(std::u32string_view source, const RichTextParse& parse,
+                      const TextGenerationSettings& settings);
     // The same without vertices, every line kept.
-    static Size Measure(std::u32string_view source, const RichTextParse& parse, const TextGenerationSettings& settings);
+    static Size Measure(std::u32string_view source, const RichTextParse& parse,
+                        const TextGenerationSettings& settings);
 };
 
 } // namespace engine
