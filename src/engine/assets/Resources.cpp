@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
 
 #include <filesystem>
@@ -27,6 +28,20 @@ LoadedTable& Loaded() {
 LoadedTable& LoadedFonts() {
     static LoadedTable loaded;
     return loaded;
+}
+
+// A name that stays inside the Resources folder: relative, without a ".." step out of it.
+bool InsideResources(std::string_view name) {
+    const std::filesystem::path path{std::string(name)};
+    if (path.empty() || path.has_root_name() || path.has_root_directory()) {
+        return false;
+    }
+    for (const auto& part : path.lexically_normal()) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
@@ -74,6 +89,10 @@ Font* Resources::LoadFont(std::string_view name) {
         if (auto* font = Cast<Font>(ObjectStore::Find(it->second)); font && !font->destroyPending()) {
             return font;
         }
+    }
+    if (!InsideResources(name)) {
+        Log::Error("Resources.LoadFont: '{0}' names no file inside the Resources folder", name);
+        return nullptr;
     }
     const std::filesystem::path folder = std::filesystem::path(Application::dataPath()) / "Resources";
     for (const char* extension : {".ttf", ".ttc", ".otf"}) {
