@@ -211,8 +211,8 @@ TEST_F(FontTest, ThePlayersOwnFontsAreFilesUnderResources) {
     // A name never leaves the folder, even where a font lies outside it.
     std::filesystem::copy_file(kRealFontFile, std::filesystem::path(Application::dataPath()) / "outside.ttc");
     EXPECT_NE(Resources::LoadFont("fonts/../fonts/title"), nullptr) << "a step that stays inside is fine";
-    for (const std::string name : std::vector<std::string>{"../outside", "fonts/../../outside",
-                                                           Application::dataPath() + "/outside"}) {
+    for (const std::string& name : std::vector<std::string>{"../outside", "fonts/../../outside",
+                                                            Application::dataPath() + "/outside"}) {
         EXPECT_EQ(Resources::LoadFont(name), nullptr) << name;
         EXPECT_TRUE(log.Contains(LogType::Error, "Resources.LoadFont: '" + name +
                                                      "' names no file inside the Resources folder"))
