@@ -56,20 +56,21 @@ TEST_F(GraphicsTextWrapsTest, ImagePropertiesReachTheComponentWithTheirEnumsAndM
     auto* raw = GameObject::Create("Raw")->AddComponent<RawImage>();
     script::PushEngineObject(state.L(), raw);
     lua_setglobal(state.L(), "raw");
-    EXPECT_EQ(Eval("local img = go:GetComponent('Image')\n"
-                   "img.type = Engine.UI.Image.Type.Filled\n"
-                   "img.fillMethod = Engine.UI.Image.FillMethod.Horizontal\n"
-                   "img.fillAmount = 3\n"
-                   "img.fillOrigin = 1\n"
-                   "img.color = Color.New(1, 0, 0, 0.5)\n"
-                   "img.alphaHitTestMinimumThreshold = 0.25\n"
-                   "img.raycastTarget = false\n"
-                   "raw.uvRect = Rect.New(0.25, 0, 0.5, 1)\n"
-                   "return tostring(img.type == Engine.UI.Image.Type.Filled) .. ' ' .. img.fillAmount .. ' ' .. "
-                   "tostring(img.material == img.material) .. ' ' .. img.material.name .. ' ' .. "
-                   "tostring(img == go:GetComponent('Image')) .. ' ' .. raw.uvRect.width")
-                  .AsString(),
-              "true 1 true Default UI Material true 0.5");
+    EXPECT_EQ(
+        Eval("local img = go:GetComponent('Image')\n"
+             "img.type = Engine.UI.Image.Type.Filled\n"
+             "img.fillMethod = Engine.UI.Image.FillMethod.Horizontal\n"
+             "img.fillAmount = 3\n"
+             "img.fillOrigin = 1\n"
+             "img.color = Color.New(1, 0, 0, 0.5)\n"
+             "img.alphaHitTestMinimumThreshold = 0.25\n"
+             "img.raycastTarget = false\n"
+             "raw.uvRect = Rect.New(0.25, 0, 0.5, 1)\n"
+             "return tostring(img.type == Engine.UI.Image.Type.Filled) .. ' ' .. img.fillAmount .. ' ' .. "
+             "tostring(img.material == img.material) .. ' ' .. img.material.name .. ' ' .. "
+             "tostring(img == go:GetComponent('Image')) .. ' ' .. raw.uvRect.width")
+            .AsString(),
+        "true 1 true Default UI Material true 0.5");
     EXPECT_EQ(image->type(), Image::ImageType::Filled);
     EXPECT_EQ(image->fillMethod(), Image::FillMethod::Horizontal);
     EXPECT_EQ(image->fillAmount(), 1) << "clamped to 0..1";
@@ -119,19 +120,20 @@ TEST_F(GraphicsTextWrapsTest, ScriptsBuildMeshesWithVertexHelpersAndEffects) {
     // A helper keeps its own checks: a quad needs four vertices, AddVert takes 1, 3 or 6 values.
     EXPECT_THROW(Eval("Engine.UI.VertexHelper.New():AddUIVertexQuad({Engine.UI.UIVertex.New()})"),
                  script::LuaScriptException);
-    EXPECT_EQ(Eval("local vh = Engine.UI.VertexHelper.New()\n"
-                   "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0))\n"
-                   "vh:AddVert(Engine.UI.UIVertex.New())\n"
-                   "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0), "
-                   "Vector4.New(0, 0, 0, 0), Vector3.New(0, 0, -1), Vector4.New(1, 0, 0, -1))\n"
-                   "vh:AddTriangle(0, 1, 2)\n"
-                   "vh:AddTriangle(0, 1, 9)\n"
-                   "local v = Engine.UI.UIVertex.New()\n"
-                   "vh:PopulateUIVertex(v, 0)\n"
-                   "return vh.currentVertCount .. ' ' .. vh.currentIndexCount .. ' ' .. v.position.z .. ' ' .. "
-                   "v.uv0.y .. ' ' .. v.color.g")
-                  .AsString(),
-              "3 3 3 1 0")
+    EXPECT_EQ(
+        Eval("local vh = Engine.UI.VertexHelper.New()\n"
+             "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0))\n"
+             "vh:AddVert(Engine.UI.UIVertex.New())\n"
+             "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0), "
+             "Vector4.New(0, 0, 0, 0), Vector3.New(0, 0, -1), Vector4.New(1, 0, 0, -1))\n"
+             "vh:AddTriangle(0, 1, 2)\n"
+             "vh:AddTriangle(0, 1, 9)\n"
+             "local v = Engine.UI.UIVertex.New()\n"
+             "vh:PopulateUIVertex(v, 0)\n"
+             "return vh.currentVertCount .. ' ' .. vh.currentIndexCount .. ' ' .. v.position.z .. ' ' .. "
+             "v.uv0.y .. ' ' .. v.color.g")
+            .AsString(),
+        "3 3 3 1 0")
         << "the triangle outside the list is ignored";
 }
 
@@ -139,27 +141,29 @@ TEST_F(GraphicsTextWrapsTest, TextAndFontFromScriptsCountCodePoints) {
     ASSERT_TRUE(std::filesystem::exists(kFontFile)) << "install fonts-wqy-microhei (scripts/setup.sh)";
     Font::SetDefaultFontFiles({kFontFile});
     auto* text = holder->AddComponent<Text>();
-    EXPECT_EQ(Eval("local font = Engine.Font.GetDefault()\n"
-                   "local t = go:GetComponent('Text')\n"
-                   "t.font = font\n"
-                   "t.text = '你好, world'\n"
-                   "t.fontSize = 20\n"
-                   "t.fontStyle = Engine.FontStyle.Bold\n"
-                   "t.alignment = Engine.TextAnchor.MiddleCenter\n"
-                   "t.horizontalOverflow = Engine.UI.HorizontalWrapMode.Overflow\n"
-                   "t.verticalOverflow = Engine.UI.VerticalWrapMode.Overflow\n"
-                   "t.lineSpacing = 1.5\n"
-                   "t.resizeTextForBestFit = true\n"
-                   "t.resizeTextMinSize = 12\n"
-                   "t.resizeTextMaxSize = 30\n"
-                   "t.supportRichText = false\n"
-                   "font:RequestCharactersInTexture('你好', 20, Engine.FontStyle.Bold)\n"
-                   "return tostring(font.dynamic) .. ' ' .. font.fontSize .. ' ' .. tostring(font:HasCharacter('你')) "
-                   ".. ' ' .. tostring(font:HasCharacter(0x597D)) .. ' ' .. tostring(font:HasCharacter('')) .. ' ' "
-                   ".. tostring(t.preferredWidth > 0) .. ' ' .. t.text .. ' ' .. "
-                   "tostring(t.alignment == Engine.TextAnchor.MiddleCenter)")
-                  .AsString(),
-              "true 16 true true false true 你好, world true");
+    EXPECT_EQ(
+        Eval("local font = Engine.Font.GetDefault()\n"
+             "local t = go:GetComponent('Text')\n"
+             "t.font = font\n"
+             "t.text = '你好, world'\n"
+             "t.fontSize = 20\n"
+             "t.fontStyle = Engine.FontStyle.Bold\n"
+             "t.alignment = Engine.TextAnchor.MiddleCenter\n"
+             "t.horizontalOverflow = Engine.UI.HorizontalWrapMode.Overflow\n"
+             "t.verticalOverflow = Engine.UI.VerticalWrapMode.Overflow\n"
+             "t.lineSpacing = 1.5\n"
+             "t.resizeTextForBestFit = true\n"
+             "t.resizeTextMinSize = 12\n"
+             "t.resizeTextMaxSize = 30\n"
+             "t.supportRichText = false\n"
+             "font:RequestCharactersInTexture('你好', 20, Engine.FontStyle.Bold)\n"
+             "return tostring(font.dynamic) .. ' ' .. font.fontSize .. ' ' .. "
+             "tostring(font:HasCharacter('你')) "
+             ".. ' ' .. tostring(font:HasCharacter(0x597D)) .. ' ' .. tostring(font:HasCharacter('')) .. ' ' "
+             ".. tostring(t.preferredWidth > 0) .. ' ' .. t.text .. ' ' .. "
+             "tostring(t.alignment == Engine.TextAnchor.MiddleCenter)")
+            .AsString(),
+        "true 16 true true false true 你好, world true");
     EXPECT_EQ(text->font(), Font::GetDefault());
     EXPECT_EQ(text->text(), "你好, world");
     EXPECT_EQ(text->fontSize(), 20);
@@ -174,7 +178,8 @@ TEST_F(GraphicsTextWrapsTest, TextAndFontFromScriptsCountCodePoints) {
     EXPECT_FALSE(text->supportRichText());
     CharacterInfo info;
     EXPECT_TRUE(Font::GetDefault()->GetCharacterInfo(U'好', info, 20, FontStyle::Bold));
-    EXPECT_THROW(Eval("go:GetComponent('Text').preferredWidth = 3"), script::LuaScriptException) << "read-only";
+    EXPECT_THROW(Eval("go:GetComponent('Text').preferredWidth = 3"), script::LuaScriptException)
+        << "read-only";
 }
 
 TEST_F(GraphicsTextWrapsTest, MasksFromScripts) {

@@ -31,7 +31,8 @@ void Engine_ImageWrap::Register(script::Registrar& r) {
         .Property<&Image::fillAmount, &Image::SetFillAmount>("fillAmount")
         .Property<&Image::fillClockwise, &Image::SetFillClockwise>("fillClockwise")
         .Property<&Image::fillOrigin, &Image::SetFillOrigin>("fillOrigin")
-        .Property<&Image::pixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier")
+        .Property<&Image::pixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier>(
+            "pixelsPerUnitMultiplier")
         .Property<&AlphaThreshold, &SetAlphaThreshold>("alphaHitTestMinimumThreshold");
 }
 

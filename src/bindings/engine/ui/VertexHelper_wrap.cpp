@@ -68,7 +68,8 @@ std::vector<UIVertex> ReadVertexArray(lua_State* L, int idx, const char* member)
     vertices.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
         lua_rawgeti(L, idx, i);
-        UIVertex* vertex = script::Stack<UIVertex*>::Test(L, -1) ? script::Stack<UIVertex*>::Read(L, -1) : nullptr;
+        UIVertex* vertex =
+            script::Stack<UIVertex*>::Test(L, -1) ? script::Stack<UIVertex*>::Read(L, -1) : nullptr;
         lua_pop(L, 1);
         if (!vertex) {
             throw std::invalid_argument(Format("{0}: entry {1} is not a UIVertex", member, i));
@@ -83,7 +84,8 @@ int AddQuad(lua_State* L) {
         VertexHelper& vh = Wrap::detail::Self<VertexHelper>(L);
         std::vector<UIVertex> quad = ReadVertexArray(L, 2, "AddUIVertexQuad");
         if (quad.size() != 4) {
-            throw std::invalid_argument(Format("AddUIVertexQuad: 4 vertices are needed, not {0}", quad.size()));
+            throw std::invalid_argument(
+                Format("AddUIVertexQuad: 4 vertices are needed, not {0}", quad.size()));
         }
         vh.AddUIVertexQuad(std::span<const UIVertex, 4>(quad.data(), 4));
         return 0;

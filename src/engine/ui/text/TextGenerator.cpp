@@ -1,12 +1,9 @@
 #include "engine/ui/text/TextGenerator.h"
 
-#include "engine/math/Color32.h"
-#include "engine/math/Mathf.h"
 #include "engine/ui/text/RichTextParser.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
