@@ -13,27 +13,15 @@ namespace engine {
 
 namespace {
 
-// The process's FreeType library, made on first use and freed at exit (main thread only).
-class Library {
-public:
-    static FT_Library Get() {
-        static Library library;
-        return library.handle_;
-    }
-
-private:
-    Library() {
-        if (FT_Init_FreeType(&handle_) != 0) {
-            handle_ = nullptr;
-        }
-    }
-    ~Library() {
-        if (handle_) {
-            FT_Done_FreeType(handle_);
-        }
-    }
-    FT_Library handle_ = nullptr;
-};
+// The process's FreeType library, made on first use (main thread only) and kept to the end: a
+// font still alive while statics are destroyed at exit closes its face on a live library.
+FT_Library Library() {
+    static const FT_Library library = [] {
+        FT_Library handle = nullptr;
+        return FT_Init_FreeType(&handle) == 0 ? handle : nullptr;
+    }();
+    return library;
+}
 
 int Round26Dot6(FT_Pos v) {
     return static_cast<int>(std::lround(static_cast<double>(v) / 64.0));
@@ -79,7 +67,7 @@ std::unique_ptr<FreeTypeGlyphSource> FreeTypeGlyphSource::Open(std::vector<std::
         }
         return nullptr;
     };
-    FT_Library library = Library::Get();
+    FT_Library library = Library();
     if (!library) {
         return fail("FreeType could not start");
     }
