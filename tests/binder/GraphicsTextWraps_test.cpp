@@ -117,23 +117,31 @@ TEST_F(GraphicsTextWrapsTest, ScriptsBuildMeshesWithVertexHelpersAndEffects) {
               "12 6 20 12 27,7 25 128 1 true");
     EXPECT_EQ(shadow->effectDistance(), Vector2(2, -3));
 
-    // A helper keeps its own checks: a quad needs four vertices, AddVert takes 1, 3 or 6 values.
+    // A helper keeps its own checks: a quad needs four vertices, AddVert takes 1, 3 or 6 values;
+    // texture coordinates come as Vector2 or Vector4.
     EXPECT_THROW(Eval("Engine.UI.VertexHelper.New():AddUIVertexQuad({Engine.UI.UIVertex.New()})"),
                  script::LuaScriptException);
     EXPECT_EQ(
         Eval("local vh = Engine.UI.VertexHelper.New()\n"
-             "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0))\n"
-             "vh:AddVert(Engine.UI.UIVertex.New())\n"
+             "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector2.New(0.5, 1))\n"
+             "local second = Engine.UI.UIVertex.New()\n"
+             "second.uv1 = Vector2.New(0.25, 0.75)\n"
+             "second.uv2 = Vector4.New(1, 2, 3, 4)\n"
+             "vh:AddVert(second)\n"
              "vh:AddVert(Vector3.New(1, 2, 3), Color.New(1, 0, 0, 1), Vector4.New(0, 1, 0, 0), "
              "Vector4.New(0, 0, 0, 0), Vector3.New(0, 0, -1), Vector4.New(1, 0, 0, -1))\n"
              "vh:AddTriangle(0, 1, 2)\n"
              "vh:AddTriangle(0, 1, 9)\n"
              "local v = Engine.UI.UIVertex.New()\n"
              "vh:PopulateUIVertex(v, 0)\n"
+             "local w = Engine.UI.UIVertex.New()\n"
+             "vh:PopulateUIVertex(w, 1)\n"
              "return vh.currentVertCount .. ' ' .. vh.currentIndexCount .. ' ' .. v.position.z .. ' ' .. "
-             "v.uv0.y .. ' ' .. v.color.g")
+             "v.uv0.x .. ',' .. v.uv0.y .. ',' .. v.uv0.w .. ' ' .. v.color.g .. ' ' .. w.uv1.y .. ',' .. "
+             "w.uv1.z "
+             ".. ' ' .. w.uv2.w")
             .AsString(),
-        "3 3 3 1 0")
+        "3 3 3 0.5,1,0 0 0.75,0 4")
         << "the triangle outside the list is ignored";
 }
 

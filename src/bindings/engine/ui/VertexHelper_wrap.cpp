@@ -1,8 +1,10 @@
 // Engine.UI.VertexHelper: the vertex list of a mesh being built, held by the script through a
 // share (VertexHelper.New() makes an empty one). Vertices go in and out as UIVertex values; the
-// quad and the triangle stream are arrays (tables 1..n) of them.
+// quad and the triangle stream are arrays (tables 1..n) of them; texture coordinates may be
+// Vector2 or Vector4.
 #include "bindings/Wrap.h"
 #include "bindings/engine/ToolkitWraps.h"
+#include "bindings/engine/ui/UvValue.h"
 #include "engine/core/Format.h"
 #include "engine/ui/graphics/VertexHelper.h"
 #include "script/Guard.h"
@@ -38,12 +40,12 @@ void AddVertex(VertexHelper& vh, UIVertex* vertex) {
     }
     vh.AddVert(*vertex);
 }
-void AddVertPlain(VertexHelper& vh, const Vector3& position, const Color& color, const Vector4& uv0) {
-    vh.AddVert(position, Color32(color), uv0);
+void AddVertPlain(VertexHelper& vh, const Vector3& position, const Color& color, const UvValue& uv0) {
+    vh.AddVert(position, Color32(color), uv0.value);
 }
-void AddVertFull(VertexHelper& vh, const Vector3& position, const Color& color, const Vector4& uv0,
-                 const Vector4& uv1, const Vector3& normal, const Vector4& tangent) {
-    vh.AddVert(position, Color32(color), uv0, uv1, normal, tangent);
+void AddVertFull(VertexHelper& vh, const Vector3& position, const Color& color, const UvValue& uv0,
+                 const UvValue& uv1, const Vector3& normal, const Vector4& tangent) {
+    vh.AddVert(position, Color32(color), uv0.value, uv1.value, normal, tangent);
 }
 void AddTriangle(VertexHelper& vh, int i0, int i1, int i2) {
     vh.AddTriangle(i0, i1, i2);
