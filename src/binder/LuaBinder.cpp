@@ -123,18 +123,18 @@ constexpr ClassEntry kEngineClasses[] = {
 
 // Render assets, cameras and the enums of rendering and text.
 constexpr ClassEntry kEngineRenderClasses[] = {
-    {"Texture", nullptr},       // Engine_TextureWrap::Register
-    {"Texture2D", nullptr},     // Engine_Texture2DWrap::Register
+    {"Texture", &Engine_TextureWrap::Register},
+    {"Texture2D", &Engine_Texture2DWrap::Register},
     {"RenderTexture", nullptr}, // Engine_RenderTextureWrap::Register
-    {"Sprite", nullptr},        // Engine_SpriteWrap::Register
-    {"Material", nullptr},      // Engine_MaterialWrap::Register
-    {"Shader", nullptr},        // Engine_ShaderWrap::Register
-    {"Font", nullptr},          // Engine_FontWrap::Register
+    {"Sprite", &Engine_SpriteWrap::Register},
+    {"Material", &Engine_MaterialWrap::Register},
+    {"Shader", &Engine_ShaderWrap::Register},
+    {"Font", &Engine_FontWrap::Register},
     {"Camera", &Engine_CameraWrap::Register},
     {"CameraClearFlags", nullptr}, // Engine_CameraClearFlagsWrap::Register
     {"RenderMode", &Engine_RenderModeWrap::Register},
-    {"TextAnchor", nullptr},          // Engine_TextAnchorWrap::Register
-    {"FontStyle", nullptr},           // Engine_FontStyleWrap::Register
+    {"TextAnchor", &Engine_TextAnchorWrap::Register},
+    {"FontStyle", &Engine_FontStyleWrap::Register},
     {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
 };
 
@@ -163,18 +163,18 @@ constexpr NestedEntry kEngineSpaceNested[] = {
 constexpr ClassEntry kUiClasses[] = {
     {"CanvasScaler", &Engine_CanvasScalerWrap::Register},
     {"LayoutRebuilder", &Engine_LayoutRebuilderWrap::Register},
-    {"Graphic", nullptr},          // Engine_GraphicWrap::Register
-    {"MaskableGraphic", nullptr},  // Engine_MaskableGraphicWrap::Register
-    {"Image", nullptr},            // Engine_ImageWrap::Register
-    {"RawImage", nullptr},         // Engine_RawImageWrap::Register
-    {"Text", nullptr},             // Engine_TextWrap::Register
-    {"BaseMeshEffect", nullptr},   // Engine_BaseMeshEffectWrap::Register
-    {"Shadow", nullptr},           // Engine_ShadowWrap::Register
-    {"Outline", nullptr},          // Engine_OutlineWrap::Register
-    {"VertexHelper", nullptr},     // Engine_VertexHelperWrap::Register
-    {"UIVertex", nullptr},         // Engine_UIVertexWrap::Register
-    {"RectMask", nullptr},         // Engine_RectMaskWrap::Register
-    {"Mask", nullptr},             // Engine_MaskWrap::Register
+    {"Graphic", &Engine_GraphicWrap::Register},
+    {"MaskableGraphic", &Engine_MaskableGraphicWrap::Register},
+    {"Image", &Engine_ImageWrap::Register},
+    {"RawImage", &Engine_RawImageWrap::Register},
+    {"Text", &Engine_TextWrap::Register},
+    {"BaseMeshEffect", &Engine_BaseMeshEffectWrap::Register},
+    {"Shadow", &Engine_ShadowWrap::Register},
+    {"Outline", &Engine_OutlineWrap::Register},
+    {"VertexHelper", &Engine_VertexHelperWrap::Register},
+    {"UIVertex", &Engine_UIVertexWrap::Register},
+    {"RectMask", &Engine_RectMaskWrap::Register},
+    {"Mask", &Engine_MaskWrap::Register},
     {"GraphicRaycaster", nullptr}, // Engine_GraphicRaycasterWrap::Register
     {"Selectable", nullptr},       // Engine_SelectableWrap::Register
     {"Button", nullptr},           // Engine_ButtonWrap::Register
@@ -189,16 +189,16 @@ constexpr ClassEntry kUiClasses[] = {
 
 // Module Engine.UI: enums.
 constexpr NestedEntry kUiEnums[] = {
-    {"Image", "Type", nullptr},               // Engine_ImageTypeWrap::Register
-    {"Image", "FillMethod", nullptr},         // Engine_ImageFillMethodWrap::Register
-    {nullptr, "HorizontalWrapMode", nullptr}, // Engine_HorizontalWrapModeWrap::Register
-    {nullptr, "VerticalWrapMode", nullptr},   // Engine_VerticalWrapModeWrap::Register
-    {"Selectable", "Transition", nullptr},    // Engine_SelectableTransitionWrap::Register
-    {"Slider", "Direction", nullptr},         // Engine_SliderDirectionWrap::Register
-    {"Scrollbar", "Direction", nullptr},      // Engine_ScrollbarDirectionWrap::Register
-    {"ScrollRect", "MovementType", nullptr},  // Engine_ScrollRectMovementTypeWrap::Register
-    {"InputField", "ContentType", nullptr},   // Engine_InputFieldContentTypeWrap::Register
-    {"InputField", "LineType", nullptr},      // Engine_InputFieldLineTypeWrap::Register
+    {"Image", "Type", &Engine_ImageTypeWrap::Register},
+    {"Image", "FillMethod", &Engine_ImageFillMethodWrap::Register},
+    {nullptr, "HorizontalWrapMode", &Engine_HorizontalWrapModeWrap::Register},
+    {nullptr, "VerticalWrapMode", &Engine_VerticalWrapModeWrap::Register},
+    {"Selectable", "Transition", nullptr},   // Engine_SelectableTransitionWrap::Register
+    {"Slider", "Direction", nullptr},        // Engine_SliderDirectionWrap::Register
+    {"Scrollbar", "Direction", nullptr},     // Engine_ScrollbarDirectionWrap::Register
+    {"ScrollRect", "MovementType", nullptr}, // Engine_ScrollRectMovementTypeWrap::Register
+    {"InputField", "ContentType", nullptr},  // Engine_InputFieldContentTypeWrap::Register
+    {"InputField", "LineType", nullptr},     // Engine_InputFieldLineTypeWrap::Register
 };
 
 // Module Engine.UI: the controls' event classes and the drop-down's option data.
