@@ -5,18 +5,14 @@
 #include "core/app/AppRootServices.h"
 #include "core/components/CoreComponents.h"
 #include "core/script/LuaScriptManager.h"
-#include "engine/gui/GuiComponents.h"
-#include "engine/platform/PlatformComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/skeleton/SkeletonComponents.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/web/WebComponents.h"
+#include "engine/layers/EngineLayers.h"
 #include "fx/FxComponents.h"
 #include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "world/WorldComponents.h"
 
 namespace zorplayer {
 
@@ -24,16 +20,12 @@ namespace {
 
 // Each layer's addable components and frame services, lowest layer first (docs/host.md).
 void RegisterLayers() {
-    engine::RegisterPlatformComponents();
-    engine::RegisterRenderComponents();
-    engine::RegisterSkeletonComponents();
-    engine::RegisterGuiComponents();
-    engine::RegisterWebComponents();
-    engine::RegisterUiComponents();
+    engine::RegisterEngineLayers();
     Zor::RegisterCoreComponents();
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
     Zor::RegisterFxComponents();
+    Zor::RegisterWorldComponents();
 }
 
 } // namespace

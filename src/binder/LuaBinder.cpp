@@ -47,16 +47,16 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
-    {"EmojiManager", nullptr},       // Zor_EmojiManagerWrap::Register
-    {"HudSpriteManager", nullptr},   // Zor_HudSpriteManagerWrap::Register
-    {"RichText", nullptr},           // Zor_RichTextWrap::Register
-    {"UIDragItem", nullptr},         // Zor_UIDragItemWrap::Register
-    {"UIDragButton", nullptr},       // Zor_UIDragButtonWrap::Register
-    {"BattleReportPlayer", nullptr}, // Zor_BattleReportPlayerWrap::Register
+    {"EmojiManager", nullptr},     // Zor_EmojiManagerWrap::Register
+    {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
+    {"RichText", nullptr},         // Zor_RichTextWrap::Register
+    {"UIDragItem", nullptr},       // Zor_UIDragItemWrap::Register
+    {"UIDragButton", nullptr},     // Zor_UIDragButtonWrap::Register
+    {"BattleReportPlayer", &Zor_BattleReportPlayerWrap::Register},
     {"WindowsScript", &Zor_WindowsScriptWrap::Register},
-    {"UIScrollList", nullptr},     // Zor_UIScrollListWrap::Register
-    {"SceneLoadEvent", nullptr},   // Zor_SceneLoadEventWrap::Register
-    {"SceneLoadManager", nullptr}, // Zor_SceneLoadManagerWrap::Register
+    {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
+    {"SceneLoadEvent", &Zor_SceneLoadEventWrap::Register},
+    {"SceneLoadManager", &Zor_SceneLoadManagerWrap::Register},
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
     {"UrlAssetLoadManager", &Zor_UrlAssetLoadManagerWrap::Register},
     {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
@@ -71,8 +71,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"TextStyle", nullptr},            // Zor_TextStyleWrap::Register
     {"ScreenPickListener", nullptr},   // Zor_ScreenPickListenerWrap::Register
     {"ScreenPickManager", nullptr},    // Zor_ScreenPickManagerWrap::Register
-    {"CullingManager", nullptr},       // Zor_CullingManagerWrap::Register
-    {"CullingBehaviour", nullptr},     // Zor_CullingBehaviourWrap::Register
+    {"CullingManager", &Zor_CullingManagerWrap::Register},
+    {"CullingBehaviour", &Zor_CullingBehaviourWrap::Register},
     {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},
     {"VemoReportOper", &Zor_VemoReportOperWrap::Register},
     {"FPS", &Zor_FPSWrap::Register},
@@ -90,7 +90,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIRadarMap", nullptr},              // Zor_UIRadarMapWrap::Register
     {"TyperText", nullptr},               // Zor_TyperTextWrap::Register
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
-    {"CullingObject", nullptr}, // Zor_CullingObjectWrap::Register
+    {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
     {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register

@@ -48,6 +48,21 @@ TEST_F(EngineTest, ComponentLookupHonoursInheritanceNamesAndInactiveChildren) {
     EXPECT_EQ(GameObject::Find("root/a/a1"), nullptr); // inactive
 }
 
+TEST_F(EngineTest, AnObjectsNameIsItsComponentsNameAndPathsFindItRenamed) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = Child(root, "a");
+    Base* base = a->AddComponent<Base>();
+    a->SetName("renamed");
+    EXPECT_EQ(a->transform()->name(), "renamed");
+    EXPECT_EQ(base->name(), "renamed");
+    EXPECT_EQ(root->transform()->Find("renamed"), a->transform());
+    EXPECT_EQ(root->transform()->Find("a"), nullptr);
+    base->SetName("again"); // through a component: the object and every component
+    EXPECT_EQ(a->name(), "again");
+    EXPECT_EQ(a->transform()->name(), "again");
+    EXPECT_EQ(GameObject::Find("root/again"), a);
+}
+
 TEST_F(EngineTest, SiblingOrderAndReparenting) {
     GameObject* root = GameObject::Create("root");
     GameObject* a = Child(root, "a");

@@ -44,6 +44,10 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] the coin spun " "turns, faded out and was hidden after" \
   "[demo] connected to 127.0.0.1:$port (connection 1)" "[demo] start: Welcome, tester! (3 rounds)" \
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
+  "[demo] world: scene world loaded, parts in view: Castle, Flower, House, Pine, Rock" \
+  "[demo] world: after the camera moved, parts in view: Castle, Flower, House, Rock" \
+  "[demo] battle report: the Azure banner against the Raiders at Ford of Ash" \
+  "[demo] battle replayed: 5 records on connection -1, winner the Azure banner" \
   "[demo] summary" "[demo] finished with"
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
@@ -56,6 +60,9 @@ grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
 expect_lines "$work/demo/demo_summary.json" '"template":"Board(Clone)"' '"image":"coin(Clone)"' '"points":' '"server":"127.0.0.1:'"$port"'"'
 # The coin's baked animation played: its face turned and was hidden at the end of its fade.
 expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":'
+# The world it streamed and the battle it replayed.
+expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
+  '"winner":"the Azure banner"' '"connection":-1' '"records":5'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"

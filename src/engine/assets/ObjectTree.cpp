@@ -256,23 +256,62 @@ bool ObjectTree::Validate(const json& node, std::string* error) {
     }
 }
 
+namespace {
+
+// Builds the (valid) trees as one: every object exists and every field is set, references
+// resolving across the trees, before the first one is activated.
+std::vector<GameObject*> BuildTrees(const std::vector<const json*>& nodes, Transform* parent,
+                                    const std::vector<Ref<Object>>& externals) {
+    BuildRefs refs;
+    refs.externals = &externals;
+    std::vector<PendingFields> pending;
+    std::vector<Ref<GameObject>> roots;
+    for (const json* node : nodes) {
+        roots.emplace_back(CreateNode(*node, nullptr, refs, pending));
+    }
+    for (const auto& p : pending) {
+        ApplyFields(p, refs);
+    }
+    std::vector<GameObject*> out;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        GameObject* root = roots[i].get();
+        if (!root) {
+            continue; // destroyed by the Awake of an earlier tree
+        }
+        if (parent) {
+            root->transform()->SetParent(parent, false);
+        }
+        root->SetActive(nodes[i]->value("active", true));
+        out.push_back(root);
+    }
+    return out;
+}
+
+} // namespace
+
 GameObject* ObjectTree::Build(const json& node, Transform* parent, const std::vector<Ref<Object>>& externals,
                               std::string* error) {
     if (!Validate(node, error)) {
         return nullptr;
     }
-    BuildRefs refs;
-    refs.externals = &externals;
-    std::vector<PendingFields> pending;
-    GameObject* root = CreateNode(node, nullptr, refs, pending);
-    for (const auto& p : pending) {
-        ApplyFields(p, refs);
+    const auto built = BuildTrees({&node}, parent, externals);
+    return built.empty() ? nullptr : built.front();
+}
+
+std::vector<GameObject*> ObjectTree::BuildAll(const json& nodes, Transform* parent,
+                                              const std::vector<Ref<Object>>& externals) {
+    std::vector<const json*> valid;
+    if (nodes.is_array()) {
+        for (const json& node : nodes) {
+            std::string error;
+            if (Validate(node, &error)) {
+                valid.push_back(&node);
+            } else {
+                Log::Warning("ObjectTree: a malformed tree is left out: {0}", error);
+            }
+        }
     }
-    if (parent) {
-        root->transform()->SetParent(parent, false);
-    }
-    root->SetActive(node.value("active", true));
-    return root;
+    return BuildTrees(valid, parent, externals);
 }
 
 json ObjectTree::Write(const GameObject& root, std::vector<Ref<Object>>& externals) {

@@ -31,6 +31,11 @@ public:
     // placement. Null, with `error` set and nothing left behind, when the data is malformed.
     static GameObject* Build(const nlohmann::json& node, Transform* parent,
                              const std::vector<Ref<Object>>& externals, std::string* error = nullptr);
+    // Several trees built as one (the roots of a scene): references may name objects of any of
+    // them, and every field of every tree is set before the first one is activated, the trees in
+    // order. A malformed tree is left out with a warning.
+    static std::vector<GameObject*> BuildAll(const nlohmann::json& nodes, Transform* parent,
+                                             const std::vector<Ref<Object>>& externals);
     // The data of a live tree; objects outside it that its fields name are appended to
     // `externals` and written as {"ext": i}.
     static nlohmann::json Write(const GameObject& root, std::vector<Ref<Object>>& externals);

@@ -5,13 +5,7 @@
 namespace engine {
 
 std::vector<GameObject*> SceneAsset::Load() const {
-    std::vector<GameObject*> out;
-    for (const auto& root : roots_) {
-        if (GameObject* go = ObjectTree::Build(root, nullptr, externals_)) {
-            out.push_back(go);
-        }
-    }
-    return out;
+    return ObjectTree::BuildAll(roots_, nullptr, externals_);
 }
 
 } // namespace engine

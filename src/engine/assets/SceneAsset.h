@@ -16,7 +16,8 @@ public:
         : roots_(std::move(roots)), externals_(std::move(externals)) {}
 
     int rootCount() const { return static_cast<int>(roots_.size()); }
-    // Builds every root at the scene root, in order (names as stored).
+    // Builds every root at the scene root, in order (names as stored), as one: references of one
+    // root may name objects of another (ObjectTree::BuildAll).
     std::vector<GameObject*> Load() const;
 
 private:

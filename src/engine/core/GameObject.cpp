@@ -46,6 +46,13 @@ GameObject* GameObject::Parent() const {
     return p ? p->gameObject() : nullptr;
 }
 
+void GameObject::SetName(std::string name) {
+    for (auto& c : components_) {
+        c->Object::SetName(name);
+    }
+    Object::SetName(std::move(name));
+}
+
 bool GameObject::keptAcrossSceneLoads() const {
     const GameObject* root = this;
     while (GameObject* p = root->Parent()) {

@@ -22,6 +22,8 @@ public:
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }
+    // The object's name is its components' name too (Transform::Find matches it).
+    void SetName(std::string name) override;
 
     bool activeSelf() const { return activeSelf_; }
     // Its own flag and every parent's; kept up to date by SetActive and SetParent.

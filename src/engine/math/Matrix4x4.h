@@ -53,15 +53,23 @@ struct Matrix4x4 {
         (*this)(i, 0) = v.x, (*this)(i, 1) = v.y, (*this)(i, 2) = v.z, (*this)(i, 3) = v.w;
     }
 
+    // Entry (row, column) is the sum over k of a(row, k) * b(k, column), added in the order of k.
+    // Written on plain arrays: the checked accessors cost more than the arithmetic.
     friend constexpr Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-        Matrix4x4 r;
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 4; ++column) {
-                r(row, column) = a(row, 0) * b(0, column) + a(row, 1) * b(1, column) +
-                                 a(row, 2) * b(2, column) + a(row, 3) * b(3, column);
+        const float x[16] = {a.m00, a.m10, a.m20, a.m30, a.m01, a.m11, a.m21, a.m31,
+                             a.m02, a.m12, a.m22, a.m32, a.m03, a.m13, a.m23, a.m33};
+        const float y[16] = {b.m00, b.m10, b.m20, b.m30, b.m01, b.m11, b.m21, b.m31,
+                             b.m02, b.m12, b.m22, b.m32, b.m03, b.m13, b.m23, b.m33};
+        float r[16] = {};
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row) {
+                const int c = 4 * column;
+                r[row + c] =
+                    x[row] * y[c] + x[row + 4] * y[c + 1] + x[row + 8] * y[c + 2] + x[row + 12] * y[c + 3];
             }
         }
-        return r;
+        return {Vector4{r[0], r[1], r[2], r[3]}, Vector4{r[4], r[5], r[6], r[7]},
+                Vector4{r[8], r[9], r[10], r[11]}, Vector4{r[12], r[13], r[14], r[15]}};
     }
     friend constexpr Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
         return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,

@@ -16,7 +16,8 @@ local COIN = "coin@atlas/demo"
 
 function assets.Load()
     local launcher = Engine.GameObject.Find("Launcher")
-    launcher:AddComponent("Zor.ObjectLoadManager")
+    -- Instances and the pool live under the launcher, which survives scene loads.
+    launcher:AddComponent("Zor.ObjectLoadManager").root = launcher
     launcher:AddComponent("Zor.AsyncImageLoadManager")
     Zor.ObjectLoadManager.Instance():Load(BOARD, assets, Zor.ObjectLoadCallback(assets.OnBoard), "board")
     Zor.ObjectLoadManager.Instance():Load(SPINNING_COIN, assets, Zor.ObjectLoadCallback(assets.OnSpinningCoin), "coin")

@@ -2,11 +2,13 @@
 -- the number", one a second, says bye, and quits once the server has closed the game; then the
 -- score is saved. The server referees: it picks each round's number and sends the verdict.
 local assets = require("game.assets")
+local battle = require("game.battle")
 local config = require("game.config")
 local messages = require("game.messages")
 local net = require("game.net")
 local score = require("game.score")
 local summary = require("game.summary")
+local world = require("game.world")
 local log = require("game.log")
 
 local game = {}
@@ -71,6 +73,8 @@ end
 function game.Init()
     messages.Register()
     assets.Load()
+    world.Start()
+    battle.Start()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
@@ -91,6 +95,7 @@ local function PlayRound()
 end
 
 function game.Update(dt)
+    world.Update()
     if state.failed or state.done then
         return
     end
@@ -124,7 +129,8 @@ function game.Finish()
             points = v.points or 0 }
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
-        rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation() })
+        rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
+        battle = battle.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
