@@ -48,7 +48,7 @@ TEST_F(SelectableTest, PointerStatesTintTheTargetGraphicAtOnce) {
     EXPECT_EQ(es->currentSelectedGameObject(), nullptr)
         << "a control that stops being interactable is deselected";
     s->SetEnabled(false);
-    EXPECT_EQ(g->rendererColor(), Color::white) << "disabling clears the tint";
+    EXPECT_EQ(g->rendererColor(), s->colors.normalColor) << "disabling shows Normal";
 }
 
 TEST_F(SelectableTest, ColorMultiplierScalesTheTint) {

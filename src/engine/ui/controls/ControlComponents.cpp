@@ -3,6 +3,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ControlRegistries.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
 
 namespace engine {
 
@@ -42,9 +44,9 @@ void RegisterControlComponents(UiModuleParts& module) {
     SerializedFields::Declare<Button>(
         [](auto& f) { f.Property("onClick", EventGetter(&Button::onClick), EventSetter(&Button::onClick)); });
     SerializedFields::Declare<Toggle>([](auto& f) {
-        f.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+        f.Property("graphic", &Toggle::graphic, &Toggle::SetGraphic)
             .Field("toggleTransition", &Toggle::toggleTransition)
-            .Property("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+            .Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
             .Property("group", &Toggle::group, &Toggle::SetGroup)
             .Property("onValueChanged", EventGetter(&Toggle::onValueChanged),
                       EventSetter(&Toggle::onValueChanged));
@@ -65,9 +67,9 @@ void RegisterControlComponents(UiModuleParts& module) {
     SerializedFields::Declare<Scrollbar>([](auto& f) {
         f.Property("handleRect", &Scrollbar::handleRect, &Scrollbar::SetHandleRect)
             .Property("direction", &Scrollbar::direction, &Scrollbar::SetDirection)
-            .Property("value", &Scrollbar::value, &Scrollbar::SetValueWithoutNotify)
-            .Property("size", &Scrollbar::size, &Scrollbar::SetSize)
             .Property("numberOfSteps", &Scrollbar::numberOfSteps, &Scrollbar::SetNumberOfSteps)
+            .Property("size", &Scrollbar::size, &Scrollbar::SetSize)
+            .Property("value", &Scrollbar::value, &Scrollbar::SetValueWithoutNotify)
             .Property("onValueChanged", EventGetter(&Scrollbar::onValueChanged),
                       EventSetter(&Scrollbar::onValueChanged));
     });
@@ -90,6 +92,21 @@ void RegisterControlComponents(UiModuleParts& module) {
             .Field("verticalScrollbarSpacing", &ScrollRect::verticalScrollbarSpacing)
             .Property("onValueChanged", EventGetter(&ScrollRect::onValueChanged),
                       EventSetter(&ScrollRect::onValueChanged));
+    });
+    SerializedFields::Declare<InputField>([](auto& f) {
+        f.Property("textComponent", &InputField::textComponent, &InputField::SetTextComponent)
+            .Property("placeholder", &InputField::placeholder, &InputField::SetPlaceholder)
+            .Field("contentType", &InputField::contentType)
+            .Field("lineType", &InputField::lineType)
+            .Field("readOnly", &InputField::readOnly)
+            .Property(
+                "asteriskChar", [](const InputField& i) { return static_cast<int>(i.asteriskChar); },
+                [](InputField& i, int c) { i.asteriskChar = static_cast<char32_t>(c); })
+            .Property("characterLimit", &InputField::characterLimit, &InputField::SetCharacterLimit)
+            .Property("text", &InputField::text, &InputField::SetTextWithoutNotify)
+            .Property("onValueChanged", EventGetter(&InputField::onValueChanged),
+                      EventSetter(&InputField::onValueChanged))
+            .Property("onEndEdit", EventGetter(&InputField::onEndEdit), EventSetter(&InputField::onEndEdit));
     });
     module.shutdown.push_back([] { detail::ResetSelectables(); });
 }

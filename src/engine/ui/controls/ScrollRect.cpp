@@ -62,24 +62,31 @@ Scrollbar* ScrollRect::verticalScrollbar() const {
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
-    if (Scrollbar* old = horizontalScrollbar_.get()) {
-        old->onValueChanged().RemoveListener(ListenerKey::Of(this, &kHorizontalTag));
-    }
+    ListenToScrollbars(false);
     horizontalScrollbar_ = s;
-    if (s) {
-        s->onValueChanged().AddListener(
-            this, [this](float v) { SetHorizontalNormalizedPosition(v); }, &kHorizontalTag);
-    }
+    ListenToScrollbars(isActiveAndEnabled());
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
-    if (Scrollbar* old = verticalScrollbar_.get()) {
-        old->onValueChanged().RemoveListener(ListenerKey::Of(this, &kVerticalTag));
-    }
+    ListenToScrollbars(false);
     verticalScrollbar_ = s;
-    if (s) {
-        s->onValueChanged().AddListener(
-            this, [this](float v) { SetVerticalNormalizedPosition(v); }, &kVerticalTag);
+    ListenToScrollbars(isActiveAndEnabled());
+}
+
+void ScrollRect::ListenToScrollbars(bool on) {
+    if (Scrollbar* h = horizontalScrollbar_.get()) {
+        h->onValueChanged().RemoveListener(ListenerKey::Of(this, &kHorizontalTag));
+        if (on) {
+            h->onValueChanged().AddListener(
+                this, [this](float v) { SetHorizontalNormalizedPosition(v); }, &kHorizontalTag);
+        }
+    }
+    if (Scrollbar* v = verticalScrollbar_.get()) {
+        v->onValueChanged().RemoveListener(ListenerKey::Of(this, &kVerticalTag));
+        if (on) {
+            v->onValueChanged().AddListener(
+                this, [this](float value) { SetVerticalNormalizedPosition(value); }, &kVerticalTag);
+        }
     }
 }
 
@@ -134,9 +141,12 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
         }
         const float min = contentMin[a] + delta[a];
         const float max = contentMax[a] + delta[a];
-        if (min > viewMin[a]) {
+        // Horizontally the left edge first, vertically the top edge first.
+        const bool minOff = min > viewMin[a];
+        const bool maxOff = max < viewMax[a];
+        if (minOff && (a == 0 || !maxOff)) {
             offset[a] = viewMin[a] - min;
-        } else if (max < viewMax[a]) {
+        } else if (maxOff) {
             offset[a] = viewMax[a] - max;
         }
     }
@@ -201,7 +211,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
 
 void ScrollRect::SetNormalizedOn(float value, int axis) {
     RectTransform* content = content_.get();
-    if (!content || std::isnan(value)) {
+    if (!content || !std::isfinite(value)) {
         return;
     }
     UpdateBounds();
@@ -433,10 +443,12 @@ void ScrollRect::SetLayoutVertical() {
 }
 
 void ScrollRect::OnEnable() {
+    ListenToScrollbars(true);
     CanvasUpdateRegistry::RegisterForLayoutRebuild(this);
 }
 
 void ScrollRect::OnDisable() {
+    ListenToScrollbars(false);
     CanvasUpdateRegistry::Unregister(this);
     velocity_ = Vector2::zero;
     dragging_ = false;

@@ -133,6 +133,8 @@ private:
     bool MayDrag(const PointerEventData& e) const;
     void UpdatePrevData();
     void UpdateScrollbars(const Vector2& offset);
+    // Follows the scrollbars' values (listeners keyed by this scroll rect), or stops.
+    void ListenToScrollbars(bool on);
     // AutoHide modes: a scrollbar is active only while the content overflows on its axis.
     void UpdateScrollbarVisibility();
 

@@ -232,11 +232,11 @@ void Selectable::OnDisable() {
     isPointerInside_ = false;
     isPointerDown_ = false;
     hasSelection_ = false;
-    // The state visuals go back to the plain ones.
+    // The Normal state shows.
     switch (transition) {
     case Transition::ColorTint:
         if (Graphic* g = targetGraphic_.get()) {
-            g->SetRendererColor(Color::white);
+            g->SetRendererColor(colors.normalColor * colors.colorMultiplier);
         }
         break;
     case Transition::SpriteSwap:

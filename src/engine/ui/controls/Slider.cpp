@@ -71,7 +71,7 @@ float Slider::ClampValue(float v) const {
     const float high = std::max(minValue_, maxValue_);
     float clamped = std::isnan(v) ? low : Mathf::Clamp(v, low, high);
     if (wholeNumbers_) {
-        clamped = std::round(clamped);
+        clamped = std::nearbyint(clamped); // halves to even
     }
     return clamped;
 }
@@ -126,7 +126,7 @@ RectTransform* Slider::ClickRect() const {
     if (RectTransform* fill = fillRect_.get()) {
         return Cast<RectTransform>(fill->parent());
     }
-    return nullptr;
+    return Cast<RectTransform>(transform());
 }
 
 bool Slider::MayDrag(const PointerEventData& e) const {

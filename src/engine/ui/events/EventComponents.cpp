@@ -3,6 +3,7 @@
 #include "engine/ui/events/EventRegistries.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ void RegisterEventComponents(UiModuleParts& module) {
             .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
             .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
     });
+    SerializedFields::Declare<GraphicRaycaster>(
+        [](auto& f) { f.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics); });
     module.attach.push_back([](Engine& engine) {
         engine.AddPhaseHook(FramePhase::EarlyUpdate, [] {
             if (EventSystem* es = EventSystem::current()) {
