@@ -63,14 +63,14 @@ return {
         local picked = {}
         dropdown.onValueChanged:AddListener(Callbacks.Action_int(function(v) picked[#picked + 1] = v end))
         dropdown:AddOptions({"a", UI.Dropdown.OptionData.New("b"), "c"})
-        local options = dropdown:GetOptions()
+        local options = dropdown.options
         T.eq(#options, 3, "three options")
         T.eq(options[2].text, "b", "an option value")
         options[2].text = "changed"
-        T.eq(dropdown:GetOptions()[2].text, "b", "a copy")
+        T.eq(dropdown.options[2].text, "b", "a copy")
         dropdown.value = 5
         T.eq(dropdown.value, 2, "clamped")
-        dropdown:SetOptions({"x"})
+        dropdown.options = {"x"}
         T.eq(dropdown.value, 2, "kept until set")
         T.eq(picked[1], 2, "event")
         T.raises("OptionData, string or Sprite", function() dropdown:AddOptions({5}) end)

@@ -1,6 +1,7 @@
 // Dropdown: options, the clamped value and its event, the caption, and the shown list: a blocker
 // and a copy of the template with one item per option; picking an item sets the value and hides.
 #include "ControlHelpers.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
@@ -58,6 +59,13 @@ TEST_F(DropdownTest, ValueIsClampedAndTheCaptionFollows) {
     dropdown->SetValueWithoutNotify(2);
     EXPECT_EQ(log, (std::vector<std::string>{"value 3", "value 1"}));
     EXPECT_FALSE(caption->enabled()) << "an option without an image";
+    GameObject* copy = Instantiate(dropdown->gameObject());
+    auto* copied = copy->GetComponent<Dropdown>();
+    ASSERT_EQ(copied->options().size(), 4u) << "options are stored fields";
+    EXPECT_EQ(copied->options()[2].text, "third");
+    EXPECT_EQ(copied->options()[1].image.get(), sprites[1]);
+    EXPECT_EQ(copied->value(), 2);
+    EXPECT_EQ(copied->onValueChanged().runtimeListenerCount(), 0) << "runtime listeners stay behind";
     dropdown->ClearOptions();
     EXPECT_EQ(dropdown->value(), 0);
     dropdown->ClearOptions();

@@ -50,28 +50,6 @@ std::vector<Option> ReadOptions(lua_State* L, int idx) {
     return out;
 }
 
-// options: an array of OptionData copies.
-int GetOptions(lua_State* L) {
-    return script::Guard(L, [L] {
-        Dropdown& d = Wrap::detail::Self<Dropdown>(L);
-        const std::vector<Option>& options = d.options();
-        lua_createtable(L, static_cast<int>(options.size()), 0);
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            script::Stack<std::shared_ptr<Option>>::Push(L, std::make_shared<Option>(options[i]));
-            lua_rawseti(L, -2, static_cast<int>(i + 1));
-        }
-        return 1;
-    });
-}
-
-int SetOptions(lua_State* L) {
-    return script::Guard(L, [L] {
-        Dropdown& d = Wrap::detail::Self<Dropdown>(L);
-        d.SetOptions(ReadOptions(L, 2));
-        return 0;
-    });
-}
-
 // AddOptions(t): an array of strings, sprites or OptionData values.
 int AddOptions(lua_State* L) {
     return script::Guard(L, [L] {
@@ -90,12 +68,38 @@ void SetOptionImage(Option& o, Sprite* s) {
 
 } // namespace
 
+} // namespace Zor
+
+namespace script {
+
+// Dropdown options as scripts see them: an array of OptionData copies; written as an array of
+// OptionData values, strings or sprites.
+template <> struct Stack<std::vector<Zor::Option>> {
+    static std::vector<Zor::Option> Read(lua_State* L, int idx) { return Zor::ReadOptions(L, idx); }
+    static bool Test(lua_State* L, int idx) { return lua_istable(L, idx); }
+    static void Push(lua_State* L, const std::vector<Zor::Option>& options) {
+        lua_createtable(L, static_cast<int>(options.size()), 0);
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            Stack<std::shared_ptr<Zor::Option>>::Push(L, std::make_shared<Zor::Option>(options[i]));
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+    }
+};
+
+} // namespace script
+
+namespace Zor {
+
+namespace {
+std::vector<Option> GetOptions(Dropdown& d) {
+    return d.options();
+}
+} // namespace
+
 void Engine_DropdownWrap::Register(script::Registrar& r) {
     Class<Dropdown, Selectable>(r, "Dropdown")
         .Method<&Dropdown::ClearOptions>("ClearOptions")
         .Function("AddOptions", &AddOptions)
-        .Function("GetOptions", &GetOptions)
-        .Function("SetOptions", &SetOptions)
         .Method<&Dropdown::RefreshShownValue>("RefreshShownValue")
         .Method<&Dropdown::Show>("Show")
         .Method<&Dropdown::Hide>("Hide")
@@ -104,6 +108,7 @@ void Engine_DropdownWrap::Register(script::Registrar& r) {
         .Eq()
         .ToString()
         .Property<&Dropdown::value, &Dropdown::SetValue>("value")
+        .Property<&GetOptions, &Dropdown::SetOptions>("options")
         .Property<&Dropdown::captionText, &Dropdown::SetCaptionText>("captionText")
         .Property<&Dropdown::captionImage, &Dropdown::SetCaptionImage>("captionImage")
         .Property<&Dropdown::itemText, &Dropdown::SetItemText>("itemText")

@@ -1,8 +1,10 @@
 #include "engine/core/SerializedFields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ControlRegistries.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Scrollbar.h"
@@ -107,6 +109,17 @@ void RegisterControlComponents(UiModuleParts& module) {
             .Property("onValueChanged", EventGetter(&InputField::onValueChanged),
                       EventSetter(&InputField::onValueChanged))
             .Property("onEndEdit", EventGetter(&InputField::onEndEdit), EventSetter(&InputField::onEndEdit));
+    });
+    SerializedFields::Declare<Dropdown>([](auto& f) {
+        f.Property("template", &Dropdown::templateRect, &Dropdown::SetTemplate)
+            .Property("captionText", &Dropdown::captionText, &Dropdown::SetCaptionText)
+            .Property("captionImage", &Dropdown::captionImage, &Dropdown::SetCaptionImage)
+            .Property("itemText", &Dropdown::itemText, &Dropdown::SetItemText)
+            .Property("itemImage", &Dropdown::itemImage, &Dropdown::SetItemImage)
+            .Property("options", &Dropdown::options, &Dropdown::SetOptions)
+            .Property("value", &Dropdown::value, &Dropdown::SetValueWithoutNotify)
+            .Property("onValueChanged", EventGetter(&Dropdown::onValueChanged),
+                      EventSetter(&Dropdown::onValueChanged));
     });
     module.shutdown.push_back([] { detail::ResetSelectables(); });
 }
