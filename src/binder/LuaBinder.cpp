@@ -175,16 +175,16 @@ constexpr ClassEntry kUiClasses[] = {
     {"UIVertex", &Engine_UIVertexWrap::Register},
     {"RectMask", &Engine_RectMaskWrap::Register},
     {"Mask", &Engine_MaskWrap::Register},
-    {"GraphicRaycaster", nullptr}, // Engine_GraphicRaycasterWrap::Register
-    {"Selectable", nullptr},       // Engine_SelectableWrap::Register
-    {"Button", nullptr},           // Engine_ButtonWrap::Register
-    {"Toggle", nullptr},           // Engine_ToggleWrap::Register
-    {"ToggleGroup", nullptr},      // Engine_ToggleGroupWrap::Register
-    {"Slider", nullptr},           // Engine_SliderWrap::Register
-    {"Scrollbar", nullptr},        // Engine_ScrollbarWrap::Register
-    {"ScrollRect", nullptr},       // Engine_ScrollRectWrap::Register
-    {"InputField", nullptr},       // Engine_InputFieldWrap::Register
-    {"Dropdown", nullptr},         // Engine_DropdownWrap::Register
+    {"GraphicRaycaster", &Engine_GraphicRaycasterWrap::Register},
+    {"Selectable", &Engine_SelectableWrap::Register},
+    {"Button", &Engine_ButtonWrap::Register},
+    {"Toggle", &Engine_ToggleWrap::Register},
+    {"ToggleGroup", &Engine_ToggleGroupWrap::Register},
+    {"Slider", &Engine_SliderWrap::Register},
+    {"Scrollbar", &Engine_ScrollbarWrap::Register},
+    {"ScrollRect", &Engine_ScrollRectWrap::Register},
+    {"InputField", &Engine_InputFieldWrap::Register},
+    {"Dropdown", &Engine_DropdownWrap::Register},
 };
 
 // Module Engine.UI: enums.
@@ -193,38 +193,38 @@ constexpr NestedEntry kUiEnums[] = {
     {"Image", "FillMethod", &Engine_ImageFillMethodWrap::Register},
     {nullptr, "HorizontalWrapMode", &Engine_HorizontalWrapModeWrap::Register},
     {nullptr, "VerticalWrapMode", &Engine_VerticalWrapModeWrap::Register},
-    {"Selectable", "Transition", nullptr},   // Engine_SelectableTransitionWrap::Register
-    {"Slider", "Direction", nullptr},        // Engine_SliderDirectionWrap::Register
-    {"Scrollbar", "Direction", nullptr},     // Engine_ScrollbarDirectionWrap::Register
-    {"ScrollRect", "MovementType", nullptr}, // Engine_ScrollRectMovementTypeWrap::Register
-    {"InputField", "ContentType", nullptr},  // Engine_InputFieldContentTypeWrap::Register
-    {"InputField", "LineType", nullptr},     // Engine_InputFieldLineTypeWrap::Register
+    {"Selectable", "Transition", &Engine_SelectableTransitionWrap::Register},
+    {"Slider", "Direction", &Engine_SliderDirectionWrap::Register},
+    {"Scrollbar", "Direction", &Engine_ScrollbarDirectionWrap::Register},
+    {"ScrollRect", "MovementType", &Engine_ScrollRectMovementTypeWrap::Register},
+    {"InputField", "ContentType", &Engine_InputFieldContentTypeWrap::Register},
+    {"InputField", "LineType", &Engine_InputFieldLineTypeWrap::Register},
 };
 
 // Module Engine.UI: the controls' event classes and the drop-down's option data.
 constexpr NestedEntry kUiEvents[] = {
-    {"Button", "ButtonClickedEvent", nullptr},  // Engine_ButtonClickedEventWrap::Register
-    {"Toggle", "ToggleEvent", nullptr},         // Engine_ToggleEventWrap::Register
-    {"Slider", "SliderEvent", nullptr},         // Engine_SliderEventWrap::Register
-    {"Scrollbar", "ScrollEvent", nullptr},      // Engine_ScrollEventWrap::Register
-    {"ScrollRect", "ScrollRectEvent", nullptr}, // Engine_ScrollRectEventWrap::Register
-    {"InputField", "OnChangeEvent", nullptr},   // Engine_OnChangeEventWrap::Register
-    {"InputField", "SubmitEvent", nullptr},     // Engine_SubmitEventWrap::Register
-    {"Dropdown", "DropdownEvent", nullptr},     // Engine_DropdownEventWrap::Register
-    {"Dropdown", "OptionData", nullptr},        // Engine_DropdownOptionDataWrap::Register
+    {"Button", "ButtonClickedEvent", &Engine_ButtonClickedEventWrap::Register},
+    {"Toggle", "ToggleEvent", &Engine_ToggleEventWrap::Register},
+    {"Slider", "SliderEvent", &Engine_SliderEventWrap::Register},
+    {"Scrollbar", "ScrollEvent", &Engine_ScrollEventWrap::Register},
+    {"ScrollRect", "ScrollRectEvent", &Engine_ScrollRectEventWrap::Register},
+    {"InputField", "OnChangeEvent", &Engine_OnChangeEventWrap::Register},
+    {"InputField", "SubmitEvent", &Engine_SubmitEventWrap::Register},
+    {"Dropdown", "DropdownEvent", &Engine_DropdownEventWrap::Register},
+    {"Dropdown", "OptionData", &Engine_DropdownOptionDataWrap::Register},
 };
 
 // Module Engine.EventSystems.
 constexpr ClassEntry kEventSystemsClasses[] = {
-    {"EventSystem", nullptr},      // Engine_EventSystemWrap::Register
-    {"BaseEventData", nullptr},    // Engine_BaseEventDataWrap::Register
-    {"PointerEventData", nullptr}, // Engine_PointerEventDataWrap::Register
-    {"RaycastResult", nullptr},    // Engine_RaycastResultWrap::Register
-    {"EventKind", nullptr},        // Engine_EventKindWrap::Register
+    {"EventSystem", &Engine_EventSystemWrap::Register},
+    {"BaseEventData", &Engine_BaseEventDataWrap::Register},
+    {"PointerEventData", &Engine_PointerEventDataWrap::Register},
+    {"RaycastResult", &Engine_RaycastResultWrap::Register},
+    {"EventKind", &Engine_EventKindWrap::Register},
 };
 
 constexpr NestedEntry kEventSystemsNested[] = {
-    {"PointerEventData", "InputButton", nullptr}, // Engine_PointerEventDataInputButtonWrap::Register
+    {"PointerEventData", "InputButton", &Engine_PointerEventDataInputButtonWrap::Register},
 };
 
 // Module Tween, before its constructor.
