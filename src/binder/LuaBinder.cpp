@@ -123,19 +123,19 @@ constexpr ClassEntry kEngineClasses[] = {
 
 // Render assets, cameras and the enums of rendering and text.
 constexpr ClassEntry kEngineRenderClasses[] = {
-    {"Texture", nullptr},             // Engine_TextureWrap::Register
-    {"Texture2D", nullptr},           // Engine_Texture2DWrap::Register
-    {"RenderTexture", nullptr},       // Engine_RenderTextureWrap::Register
-    {"Sprite", nullptr},              // Engine_SpriteWrap::Register
-    {"Material", nullptr},            // Engine_MaterialWrap::Register
-    {"Shader", nullptr},              // Engine_ShaderWrap::Register
-    {"Font", nullptr},                // Engine_FontWrap::Register
-    {"Camera", nullptr},              // Engine_CameraWrap::Register
-    {"CameraClearFlags", nullptr},    // Engine_CameraClearFlagsWrap::Register
-    {"RenderMode", nullptr},          // Engine_RenderModeWrap::Register
-    {"TextAnchor", nullptr},          // Engine_TextAnchorWrap::Register
-    {"FontStyle", nullptr},           // Engine_FontStyleWrap::Register
-    {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
+    {"Texture", nullptr},   // Engine_TextureWrap::Register
+    {"Texture2D", nullptr}, // Engine_Texture2DWrap::Register
+    {"RenderTexture", &Engine_RenderTextureWrap::Register},
+    {"Sprite", nullptr},   // Engine_SpriteWrap::Register
+    {"Material", nullptr}, // Engine_MaterialWrap::Register
+    {"Shader", nullptr},   // Engine_ShaderWrap::Register
+    {"Font", nullptr},     // Engine_FontWrap::Register
+    {"Camera", nullptr},   // Engine_CameraWrap::Register
+    {"CameraClearFlags", &Engine_CameraClearFlagsWrap::Register},
+    {"RenderMode", nullptr}, // Engine_RenderModeWrap::Register
+    {"TextAnchor", nullptr}, // Engine_TextAnchorWrap::Register
+    {"FontStyle", nullptr},  // Engine_FontStyleWrap::Register
+    {"RenderTextureFormat", &Engine_RenderTextureFormatWrap::Register},
 };
 
 // Space: rectangles, canvases, canvas groups.
@@ -229,9 +229,9 @@ constexpr NestedEntry kEventSystemsNested[] = {
 
 // Module Tween, before its constructor.
 constexpr ClassEntry kTweenClasses[] = {
-    {"Tweener", nullptr}, // Tween_TweenerWrap::Register
-    {"Tweens", nullptr},  // Tween_TweensWrap::Register
-    {"Ease", nullptr},    // Tween_EaseWrap::Register
+    {"Tweener", &Tween_TweenerWrap::Register},
+    {"Tweens", &Tween_TweensWrap::Register},
+    {"Ease", &Tween_EaseWrap::Register},
 };
 
 void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {
