@@ -176,6 +176,35 @@ TEST_F(PostProcessKernelsTest, DirectionalBlurSpreadsAlongItsOffsetWithTheFiveWe
     EXPECT_NEAR(out->GetPixel(4, 1).r, 1, 1e-6) << "offset 0 is a copy";
 }
 
+TEST_F(PostProcessKernelsTest, EveryPassFromAndToEmptyAndOnePixelTexturesGivesFiniteValues) {
+    // A bloom of a tiny screen halves its work textures down to nothing.
+    RenderTexture* base = Make(1, 1, Color(0.5f, 0.5f, 0.5f, 1));
+    material->SetTexture("_BaseTex", base);
+    material->SetFloat("_Threshold", 0.1f);
+    material->SetFloat("_Intensity", 1);
+    material->SetFloat("_radialBlurFactor", 0.5f);
+    material->SetVector("_Offsets", {1, 1, 0, 0});
+    const struct {
+        int sourceSize, destinationSize;
+    } cases[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 1}, {1, 3}};
+    for (const auto& c : cases) {
+        for (int pass = 0; pass <= 6; ++pass) {
+            RenderTexture* source = Make(c.sourceSize, c.sourceSize, Color(2, 2, 2, 1));
+            RenderTexture* destination = Make(c.destinationSize, c.destinationSize, Color(0.25f, 0, 0, 1));
+            Graphics::Blit(source, destination, material, pass);
+            for (const Color& p : destination->pixels()) {
+                EXPECT_TRUE(std::isfinite(p.r) && std::isfinite(p.g) && std::isfinite(p.b) &&
+                            std::isfinite(p.a))
+                    << "pass " << pass << ", " << c.sourceSize << " -> " << c.destinationSize;
+            }
+            if (c.sourceSize == 0 && c.destinationSize == 1 && pass == 1) {
+                EXPECT_EQ(destination->GetPixel(0, 0), Color(0, 0, 0, 0))
+                    << "nothing to read: transparent black";
+            }
+        }
+    }
+}
+
 TEST_F(PostProcessKernelsTest, BloomSpreadsASingleBrightPixelAndLeavesDarkPixelsDark) {
     const Color dark(0.2f, 0.2f, 0.2f, 1);
     RenderTexture* source = Make(128, 128, dark);

@@ -177,7 +177,6 @@ std::vector<Graphic*> CanvasDrawSource::DrawList(const Canvas* canvas) {
 }
 
 void CanvasDrawSource::Collect(const Camera* camera, std::vector<DrawItem>& out) {
-    BeginFrameIfNew();
     Vector3 eye, forward;
     if (camera) {
         eye = camera->transform()->position();
@@ -240,6 +239,10 @@ void CanvasDrawSource::BeginFrameIfNew() {
     }
     drawnCanvases_.clear();
     drawnGraphics_.clear();
+}
+
+void CanvasDrawSource::EndFrame() {
+    BeginFrameIfNew();
 }
 
 void CanvasDrawSource::DrawCanvas(Canvas& canvas, RasterTarget& target, const Camera* camera, bool world) {

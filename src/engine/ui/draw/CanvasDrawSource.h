@@ -29,6 +29,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct UiModuleParts;
 
 class CanvasDrawSource final : public DrawSource {
 public:
@@ -38,9 +39,12 @@ public:
     static std::vector<Graphic*> DrawList(const Canvas* canvas);
 
 private:
-    // At the first call of a new frame: what the last frame numbered (render orders, depths) reads
-    // -1 again until drawn.
+    friend void RegisterDrawAndTween(UiModuleParts& module);
+    // At the first draw of a new frame: what the last frame numbered (render orders, depths) reads
+    // -1 again until drawn. Collecting (DrawOrder(), the raycast) changes nothing.
     void BeginFrameIfNew();
+    // After the frame's Render phase: a frame that drew no canvas leaves nothing numbered.
+    void EndFrame();
     void DrawCanvas(Canvas& canvas, RasterTarget& target, const Camera* camera, bool world);
 
     std::int64_t frame_ = -1;

@@ -31,6 +31,11 @@ void RegisterDrawAndTween(UiModuleParts& module) {
             d.source = std::make_unique<CanvasDrawSource>();
             d.id = RenderPipeline::AddDrawSource(d.source.get());
         }
+        e.AddPhaseHook(FramePhase::EndOfFrame, [] {
+            if (CanvasDrawSource* source = Drawing().source.get()) {
+                source->EndFrame();
+            }
+        });
     });
     module.shutdown.push_back([] {
         TweenManager::Reset();
