@@ -30,6 +30,18 @@ public:
     }
 };
 
+// Reads a graphic's depth in Update, after asking for the draw order as the raycast does.
+class DepthProbe : public Behaviour {
+    ZOR_OBJECT(DepthProbe, Behaviour, "Test.DepthProbe")
+public:
+    Ref<Graphic> graphic;
+    int seen = -2;
+    void Update() override {
+        RenderPipeline::DrawOrder();
+        seen = graphic ? graphic->depth() : -2;
+    }
+};
+
 std::vector<std::string> Order() {
     std::vector<std::string> lines;
     for (const DrawOrderEntry& e : RenderPipeline::DrawOrder()) {
@@ -63,6 +75,12 @@ TEST_F(CanvasDrawTest, AnOverlayCanvasDrawsItsImagesInSiblingOrderBlendedOverEac
     EXPECT_EQ(Screen()[2], "..RRRR..") << "red is drawn over blue now";
     EXPECT_EQ(Screen()[1], "....bb..");
     EXPECT_EQ(blue->depth(), 0);
+
+    auto* probe = canvas->gameObject()->AddComponent<DepthProbe>();
+    probe->graphic = red;
+    Frame();
+    EXPECT_EQ(probe->seen, 1)
+        << "before the frame draws, the last frame's depth (collecting changes nothing)";
 }
 
 TEST_F(CanvasDrawTest, AnInactiveOrDisabledGraphicIsNotDrawnAndReadsDepthMinusOne) {
@@ -164,6 +182,18 @@ TEST_F(CanvasDrawTest, AStencilMaskShowsItsChildrenOnlyOverItsGraphicAndSiblings
                             "........",
                             "BBBBBBBB",
                         }));
+}
+
+TEST_F(CanvasDrawTest, AMaskRestoresTheStencilAfterItsSubtreeSoASiblingMaskMasksOnlyItsOwnArea) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* left = MakeImage("Left", canvas->transform(), {1, 1, 1, 1}, {4, 6}, {-2, 0});
+    left->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Red", left->transform(), {1, 0, 0, 1}, {8, 6}, {2, 0});
+    Image* right = MakeImage("Right", canvas->transform(), {1, 1, 1, 1}, {4, 6}, {2, 0});
+    right->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Green", right->transform(), {0, 1, 0, 1}, {8, 6}, {-2, 0});
+    Frame();
+    EXPECT_EQ(Screen(), Rows(6, "RRRRGGGG"));
 }
 
 TEST_F(CanvasDrawTest, AClipRectIsAScissorInCanvasSpace) {
