@@ -125,17 +125,17 @@ constexpr ClassEntry kEngineClasses[] = {
 constexpr ClassEntry kEngineRenderClasses[] = {
     {"Texture", &Engine_TextureWrap::Register},
     {"Texture2D", &Engine_Texture2DWrap::Register},
-    {"RenderTexture", nullptr}, // Engine_RenderTextureWrap::Register
+    {"RenderTexture", &Engine_RenderTextureWrap::Register},
     {"Sprite", &Engine_SpriteWrap::Register},
     {"Material", &Engine_MaterialWrap::Register},
     {"Shader", &Engine_ShaderWrap::Register},
     {"Font", &Engine_FontWrap::Register},
     {"Camera", &Engine_CameraWrap::Register},
-    {"CameraClearFlags", nullptr}, // Engine_CameraClearFlagsWrap::Register
+    {"CameraClearFlags", &Engine_CameraClearFlagsWrap::Register},
     {"RenderMode", &Engine_RenderModeWrap::Register},
     {"TextAnchor", &Engine_TextAnchorWrap::Register},
     {"FontStyle", &Engine_FontStyleWrap::Register},
-    {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
+    {"RenderTextureFormat", &Engine_RenderTextureFormatWrap::Register},
 };
 
 // Space: rectangles, canvases, canvas groups.
@@ -229,9 +229,9 @@ constexpr NestedEntry kEventSystemsNested[] = {
 
 // Module Tween, before its constructor.
 constexpr ClassEntry kTweenClasses[] = {
-    {"Tweener", nullptr}, // Tween_TweenerWrap::Register
-    {"Tweens", nullptr},  // Tween_TweensWrap::Register
-    {"Ease", nullptr},    // Tween_EaseWrap::Register
+    {"Tweener", &Tween_TweenerWrap::Register},
+    {"Tweens", &Tween_TweensWrap::Register},
+    {"Ease", &Tween_EaseWrap::Register},
 };
 
 void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {
