@@ -81,10 +81,11 @@ struct GraphicRaycastTest : uitest::EventTest {
 TEST_F(GraphicRaycastTest, FrontToBackAcrossCanvasesAndInsideOne) {
     Camera* camera = MakeCamera("camera");
     Canvas* world = Root("world", 50, RenderMode::ScreenSpaceCamera, camera);
-    world->transform()->SetPosition({0, 0, 100});
     Canvas* low = Root("low", 1);
     Canvas* high = Root("high", 5);
-    Graphic("onCamera", world->transform());
+    Frame(); // the canvas update places the camera canvas planeDistance in front of its camera
+    // One canvas unit is one pixel on both canvases: pixel (50, 50) from the centre of 1280 x 720.
+    Graphic("onCamera", world->transform())->transform()->SetLocalPosition({-590, -310, 0});
     Graphic("back", low->transform());
     Graphic("front", low->transform());
     Graphic("top", high->transform());
@@ -96,7 +97,8 @@ TEST_F(GraphicRaycastTest, FrontToBackAcrossCanvasesAndInsideOne) {
     e.position = {50, 50};
     std::vector<RaycastResult> results;
     es->RaycastAll(e, results);
-    EXPECT_FLOAT_EQ(results.back().distance, 100) << "along the camera's ray";
+    EXPECT_FLOAT_EQ(results.back().distance, world->planeDistance - camera->nearClipPlane)
+        << "along the camera's ray, from its near plane";
     EXPECT_EQ(results.back().module.get(), world->GetComponent<GraphicRaycaster>());
     EXPECT_EQ(results.front().distance, 0) << "overlay";
 }
