@@ -216,15 +216,15 @@ constexpr NestedEntry kUiEvents[] = {
 
 // Module Engine.EventSystems.
 constexpr ClassEntry kEventSystemsClasses[] = {
-    {"EventSystem", nullptr},      // Engine_EventSystemWrap::Register
-    {"BaseEventData", nullptr},    // Engine_BaseEventDataWrap::Register
-    {"PointerEventData", nullptr}, // Engine_PointerEventDataWrap::Register
-    {"RaycastResult", nullptr},    // Engine_RaycastResultWrap::Register
-    {"EventKind", nullptr},        // Engine_EventKindWrap::Register
+    {"EventSystem", &Engine_EventSystemWrap::Register},
+    {"BaseEventData", &Engine_BaseEventDataWrap::Register},
+    {"PointerEventData", &Engine_PointerEventDataWrap::Register},
+    {"RaycastResult", &Engine_RaycastResultWrap::Register},
+    {"EventKind", &Engine_EventKindWrap::Register},
 };
 
 constexpr NestedEntry kEventSystemsNested[] = {
-    {"PointerEventData", "InputButton", nullptr}, // Engine_PointerEventDataInputButtonWrap::Register
+    {"PointerEventData", "InputButton", &Engine_PointerEventDataInputButtonWrap::Register},
 };
 
 // Module Tween, before its constructor.
