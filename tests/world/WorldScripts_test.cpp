@@ -4,12 +4,16 @@
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/util/Utility.h"
+#include "engine/core/Input.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "support/LuaCases.h"
 #include "world/BattleReportPlayer.h"
 #include "world/CullingBehaviour.h"
 #include "world/CullingObject.h"
+#include "world/MainCameraController.h"
+#include "world/MainCameraMove.h"
+#include "world/MainCameraScale.h"
 #include "world/SceneLoadManager.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,15 @@ int Step(lua_State* L) {
     });
 }
 
+// scroll(dy): the mouse wheel turned by dy, and one frame.
+int Scroll(lua_State* L) {
+    return script::Guard(L, [L] {
+        engine::Input::Scroll({0, script::Stack<float>::Read(L, 1)});
+        g_test->Frames(1);
+        return 0;
+    });
+}
+
 struct WorldScriptsTest : worldtest::WorldTest {
     std::unique_ptr<script::LuaState> state;
 
@@ -63,6 +76,14 @@ struct WorldScriptsTest : worldtest::WorldTest {
         unit->transform()->SetPosition({0, 0, 30});
         Global("unit", unit->AddComponent<Zor::CullingBehaviour>());
         lua_register(L, "step", &Step);
+        lua_register(L, "scroll", &Scroll);
+        // The map camera, kept across the scene switches of the cases.
+        auto* map = engine::GameObject::Create("MapCamera");
+        engine::Object::DontDestroyOnLoad(map);
+        map->AddComponent<engine::Camera>();
+        Global("map", map->AddComponent<Zor::MainCameraController>());
+        Global("mover", map->AddComponent<Zor::MainCameraMove>());
+        Global("scaler", map->AddComponent<Zor::MainCameraScale>());
         const std::string report = (folder.path() / "battle.rep").string();
         // Two records: command 8570 "sum", command 8368 "end".
         const std::vector<std::uint8_t> bytes{0, 0, 0x21, 0x7A, 0, 0, 0, 3, 's', 'u', 'm',

@@ -1,7 +1,9 @@
 -- The world's classes from scripts. Globals from the harness: culling (the Zor.CullingManager on a
 -- camera at the origin looking along +z), loader (Zor.SceneLoadManager), player
 -- (Zor.BattleReportPlayer), unit (a Zor.CullingBehaviour 30 units ahead), REPORT (a battle report
--- of a summary "sum" and a battle end "end"), step(n) (runs n frames).
+-- of a summary "sum" and a battle end "end"), map, mover and scaler (a Zor.MainCameraController,
+-- Zor.MainCameraMove and Zor.MainCameraScale on the object "MapCamera" with its camera), step(n)
+-- (runs n frames), scroll(dy) (the mouse wheel, one frame); the screen is 1280 x 720.
 local T = require("testlib")
 
 return {
@@ -110,4 +112,72 @@ return {
         player:Stop()
         T.eq(player:Play("no such file"), false)
     end },
+
+    { "the map camera from scripts", function()
+        local positions, offsets = {}, {}
+        map.onCameraPositionChangeCallback = Zor.MainCameraController.OnCameraPositionChangeCallback(function(p)
+            positions[#positions + 1] = p
+        end)
+        map.onCameraScaleChangeCallback = Zor.MainCameraController.OnCameraScaleChangeCallback(function(d)
+            offsets[#offsets + 1] = d
+        end)
+        map:SetFocusDistance(Vector3.New(0, 10, -10), true)
+        T.eq(offsets[1].y, 10, "the scale callback")
+        map.moveRangeParam1 = Vector2.New(-20, 20)
+        map.moveRangeParam2 = Vector2.New(-20, 20)
+        map:SetFocusPoint(Vector3.New(50, 0, 5), true)
+        T.eq(positions[1].x, 20, "the callback hears the bounded point")
+        T.eq(map:GetFocusPoint().x, 20)
+        map.focusPoint = Vector3.New(1, 0, 2)
+        T.eq(map.focusPoint.z, 2)
+        step(1)
+        local at = map.mainCamera.transform.position
+        T.eq(at.x, 1)
+        T.eq(at.y, 10)
+        T.eq(at.z, -8)
+        T.raises("mainCamera' of Zor.MainCameraController is read-only", function() map.mainCamera = nil end)
+        T.eq(map:GetvalidRangeFocusPos(Vector3.New(-99, 3, 99)).x, -20, "a rectangle clamps")
+        map.ellipseMoveMode = true
+        map.moveRangeParam1 = Vector2.New(0, 0)
+        map.moveRangeParam2 = Vector2.New(10, 5)
+        local onEdge = map:GetvalidRangeFocusPos(Vector3.New(0, 3, 20))
+        T.eq(onEdge.z, 5, "straight north lands on the ellipse")
+        T.eq(onEdge.y, 3, "the height stays")
+        map.ellipseMoveMode = false
+        T.raises("Vector3 expected", function() map:SetFocusPoint("here") end)
+        T.raises("invalid arguments to method: Zor.MainCameraController.SetFocusPoint",
+            function() map:SetFocusPoint(onEdge, true, 1) end)
+
+        T.eq(map.cameraEnabled, false)
+        map:AddRenderLayer("UI")
+        T.ok(map:HasRenderLayer("UI"), "HasRenderLayer")
+        T.eq(map.cameraCullingMask, 32)
+        map.cameraEnabled = true
+        T.ok(map:IsCameraEnabled(), "IsCameraEnabled")
+        map:RemoveRenderLayer("UI")
+        T.eq(map:HasRenderLayer("No Such Layer"), false)
+        map:EnableCamera(false)
+        map:SetFieldOfView(40)
+        T.eq(map:GetFieldOfView(), 40)
+        map.freeControl = true
+        T.eq(map.freeControl, true)
+        map.freeControl = false
+        map.moveSpeed = 50
+        T.eq(map.moveSpeed, 50)
+        map.moveSpeed = 100
+
+        mover.moveScale = Vector2.New(2, 3)
+        T.eq(mover.moveScale.y, 3)
+        scaler.miniFocusDistance = Vector3.New(0, 5, -5)
+        scaler.maxFocusDistance = Vector3.New(0, 100, -100)
+        T.eq(scaler.maxFocusDistance.y, 100)
+        scroll(-2) -- back: 10 further away
+        local d = map:GetFocusDistance()
+        T.ok(math.abs(d.y - (10 + 10 / math.sqrt(2))) < 1e-3, "the wheel zoomed out to " .. tostring(d.y))
+        map.focusDistance = Vector3.New(0, 10, -10)
+        T.eq(map.focusDistance.z, -10)
+        T.eq(Zor.MainCameraRotate, nil, "the orbit is not visible to scripts")
+        T.eq(Zor.MainCameraDesignController, nil, "nor the design controller")
+    end },
+
 }
