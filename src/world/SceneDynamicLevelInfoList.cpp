@@ -62,7 +62,8 @@ void ReadLevels(void* holder, const json& j, SerializedRefs& refs) {
 
 json WriteLevels(const void* holder, SerializedRefs& refs) {
     json out = json::array();
-    const auto& list = static_cast<const SceneDynamicLevelInfoList&>(*static_cast<const engine::Object*>(holder));
+    const auto& list =
+        static_cast<const SceneDynamicLevelInfoList&>(*static_cast<const engine::Object*>(holder));
     for (const auto& level : list._sceneLevelInfoList) {
         json nodes = json::array();
         for (const auto& node : level.nodeInfoList) {
