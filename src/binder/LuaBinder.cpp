@@ -62,15 +62,15 @@ constexpr ClassEntry kZorClasses[] = {
     {"MainCameraController", &Zor_MainCameraControllerWrap::Register},
     {"MainCameraMove", &Zor_MainCameraMoveWrap::Register},
     {"MainCameraScale", &Zor_MainCameraScaleWrap::Register},
-    {"HudTextMesh", nullptr},        // Zor_HudTextMeshWrap::Register
-    {"HudImageMesh", nullptr},       // Zor_HudImageMeshWrap::Register
-    {"HudAsyncImageMesh", nullptr},  // Zor_HudAsyncImageMeshWrap::Register
-    {"HudEffectMesh", nullptr},      // Zor_HudEffectMeshWrap::Register
-    {"TextStyleManager", nullptr},   // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr},      // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr},          // Zor_TextStyleWrap::Register
-    {"ScreenPickListener", nullptr}, // Zor_ScreenPickListenerWrap::Register
-    {"ScreenPickManager", nullptr},  // Zor_ScreenPickManagerWrap::Register
+    {"HudTextMesh", nullptr},       // Zor_HudTextMeshWrap::Register
+    {"HudImageMesh", nullptr},      // Zor_HudImageMeshWrap::Register
+    {"HudAsyncImageMesh", nullptr}, // Zor_HudAsyncImageMeshWrap::Register
+    {"HudEffectMesh", nullptr},     // Zor_HudEffectMeshWrap::Register
+    {"TextStyleManager", nullptr},  // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr},     // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr},         // Zor_TextStyleWrap::Register
+    {"ScreenPickListener", &Zor_ScreenPickListenerWrap::Register},
+    {"ScreenPickManager", &Zor_ScreenPickManagerWrap::Register},
     {"CullingManager", &Zor_CullingManagerWrap::Register},
     {"CullingBehaviour", &Zor_CullingBehaviourWrap::Register},
     {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},

@@ -14,6 +14,8 @@
 #include "world/MainCameraScale.h"
 #include "world/SceneDynamicLevelInfoList.h"
 #include "world/SceneLoadManager.h"
+#include "world/ScreenPickListener.h"
+#include "world/ScreenPickManager.h"
 
 namespace Zor {
 
@@ -74,6 +76,11 @@ void RegisterWorldComponents() {
         f.Field("_cameraRotate", &MainCameraDesignController::_cameraRotate)
             .Field("_cameraDistance", &MainCameraDesignController::_cameraDistance);
     });
+    SerializedFields::Declare<ScreenPickManager>([](auto& f) {
+        f.Field("_mainCamera", &ScreenPickManager::_mainCamera)
+            .Field("allowMaxDis", &ScreenPickManager::allowMaxDis);
+    });
+    SerializedFields::Declare<ScreenPickListener>([](auto&) {});
 }
 
 } // namespace Zor

@@ -2,8 +2,11 @@
 -- camera at the origin looking along +z), loader (Zor.SceneLoadManager), player
 -- (Zor.BattleReportPlayer), unit (a Zor.CullingBehaviour 30 units ahead), REPORT (a battle report
 -- of a summary "sum" and a battle end "end"), map, mover and scaler (a Zor.MainCameraController,
--- Zor.MainCameraMove and Zor.MainCameraScale on the object "MapCamera" with its camera), step(n)
--- (runs n frames), scroll(dy) (the mouse wheel, one frame); the screen is 1280 x 720.
+-- Zor.MainCameraMove and Zor.MainCameraScale on the object "MapCamera" with its camera), picker (a
+-- Zor.ScreenPickManager on a camera at the origin looking along +z), crate (a Zor.ScreenPickListener
+-- on a box 10 ahead of it), step(n) (runs n frames), tap(x, y) (a touch at that screen point, pressed
+-- and released), ui(x, y, w, h) (an event system and a UI panel over that screen rectangle; ui()
+-- removes both), scroll(dy) (the mouse wheel, one frame); the screen is 1280 x 720.
 local T = require("testlib")
 
 return {
@@ -180,4 +183,47 @@ return {
         T.eq(Zor.MainCameraDesignController, nil, "nor the design controller")
     end },
 
+    { "a tap on the crate reaches the script", function()
+        local said, picked = {}, nil
+        picker.onClickScreenBeginCallback = Zor.ScreenPickManager.OnClickScreenBeginCallback(function(p)
+            said[#said + 1] = "begin " .. p.x
+        end)
+        picker.onClickScreenCallback = Zor.ScreenPickManager.OnClickScreenCallback(function(p)
+            said[#said + 1] = "click " .. p.x
+        end)
+        picker.onClickScreenEndCallback = Zor.ScreenPickManager.OnClickScreenEndCallback(function(p)
+            said[#said + 1] = "end " .. p.x
+        end)
+        crate.onPickCallback = Zor.OnPickCallback(function(p) picked = p end)
+        tap(640, 360)
+        T.eq(table.concat(said, ","), "begin 640,click 640,end 640")
+        T.ok(picked ~= nil, "picked")
+        T.eq(picked.z, 9, "at the crate's face")
+        picked = nil
+        tap(10, 10)
+        T.eq(picked, nil, "beside the crate")
+        crate:OnPick(Vector3.New(1, 2, 3))
+        T.eq(picked.y, 2, "scripts may call OnPick")
+        T.eq(picker:Compare({ distance = 1 }, { distance = 2 }), -1)
+        T.eq(picker:Compare(3, { distance = 2 }), 1)
+        T.eq(picker:Compare(2, 2), 0)
+        T.raises("no overload for method takes '2' arguments", function() picker:Compare(1) end)
+        T.raises("ray-cast hit", function() picker:Compare("near", 1) end)
+    end },
+
+    { "a tap over the UI raises the press callbacks but picks nothing", function()
+        local said, picked = 0, nil
+        picker.onClickScreenCallback = Zor.ScreenPickManager.OnClickScreenCallback(function()
+            said = said + 1
+        end)
+        crate.onPickCallback = Zor.OnPickCallback(function(p) picked = p end)
+        ui(540, 260, 200, 200) -- over the screen's centre, where the crate is seen
+        tap(640, 360)
+        T.eq(said, 1, "the click callback heard it")
+        T.eq(picked, nil, "no pick under the panel")
+        ui()
+        tap(640, 360)
+        T.eq(said, 2)
+        T.ok(picked ~= nil, "the same tap picks once the UI is gone")
+    end },
 }
