@@ -208,6 +208,23 @@ TEST_F(ScreenPickTest, TheManagerCastsThroughTheCameraItIsGiven) {
     EXPECT_EQ(heard, (std::vector<std::string>{"click (500.0, 250.0)", "Wall picked (0.0, 0.0, 9.0)"}));
 }
 
+TEST_F(ScreenPickTest, TheRayFollowsTheCamerasLens) {
+    // A small post 5 to the right, 10 ahead: three quarters across the screen an orthographic view
+    // (5 high, 10 wide either way) sees it straight ahead of that point, a 60 degree view passes
+    // beside it (5.6 to the right at its face).
+    auto* post = engine::GameObject::Create("Post");
+    post->transform()->SetPosition({5, 0, 10});
+    post->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+    post->AddComponent<ScreenPickListener>()->onPickCallback =
+        ScreenPickListener::OnPickCallback::FromFunction(
+            [this](const Vector3& p) { heard.push_back(fmt::format("Post picked {}", p)); });
+    Click({750, 250});
+    EXPECT_TRUE(Picks().empty()) << "the perspective ray misses the post";
+    camera->orthographic = true;
+    Click({750, 250});
+    EXPECT_EQ(Picks(), (std::vector<std::string>{"Post picked (5.0, 0.0, 9.8)"}));
+}
+
 TEST_F(ScreenPickTest, HitsAreOrderedByDistance) {
     engine::RaycastHit nearer, farther;
     nearer.distance = 1;
