@@ -9,6 +9,7 @@
 #include "engine/world/BoxCollider.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
+#include "script/LuaState.h"
 #include "support/LuaCases.h"
 #include "world/BattleReportPlayer.h"
 #include "world/CullingBehaviour.h"
@@ -83,6 +84,16 @@ int Ui(lua_State* L) {
     });
 }
 
+// holds(f): how many holds the host has on the script function (0 when none).
+int Holds(lua_State* L) {
+    return script::Guard(L, [L] {
+        const std::shared_ptr<script::LuaHandle> handle = script::LuaState::From(L)->ReadFunction(1);
+        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
+        handle->Release();
+        return 1;
+    });
+}
+
 // scroll(dy): the mouse wheel turned by dy, and one frame.
 int Scroll(lua_State* L) {
     return script::Guard(L, [L] {
@@ -113,6 +124,7 @@ struct WorldScriptsTest : worldtest::WorldTest {
         lua_register(L, "tap", &Tap);
         lua_register(L, "scroll", &Scroll);
         lua_register(L, "ui", &Ui);
+        lua_register(L, "holds", &Holds);
         // The map camera, and a picking camera at the origin looking along +z at a crate 10 ahead,
         // kept across the scene switches of the cases.
         auto* map = engine::GameObject::Create("MapCamera");

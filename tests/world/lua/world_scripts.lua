@@ -6,7 +6,8 @@
 -- Zor.ScreenPickManager on a camera at the origin looking along +z), crate (a Zor.ScreenPickListener
 -- on a box 10 ahead of it), step(n) (runs n frames), tap(x, y) (a touch at that screen point, pressed
 -- and released), ui(x, y, w, h) (an event system and a UI panel over that screen rectangle; ui()
--- removes both), scroll(dy) (the mouse wheel, one frame); the screen is 1280 x 720.
+-- removes both), holds(f) (the host's holds on a script function), scroll(dy) (the mouse wheel, one
+-- frame); the screen is 1280 x 720.
 local T = require("testlib")
 
 return {
@@ -225,5 +226,22 @@ return {
         tap(640, 360)
         T.eq(said, 2)
         T.ok(picked ~= nil, "the same tap picks once the UI is gone")
+    end },
+
+    { "destroyed, the map camera and the picking pair release their script functions", function()
+        local go = Engine.GameObject.Create("Transient")
+        local fs = {}
+        for i = 1, 6 do fs[i] = function() end end
+        local m = go:AddComponent("Zor.MainCameraController")
+        m.onCameraPositionChangeCallback = Zor.MainCameraController.OnCameraPositionChangeCallback(fs[1])
+        m.onCameraScaleChangeCallback = Zor.MainCameraController.OnCameraScaleChangeCallback(fs[2])
+        local p = go:AddComponent("Zor.ScreenPickManager")
+        p.onClickScreenCallback = Zor.ScreenPickManager.OnClickScreenCallback(fs[3])
+        p.onClickScreenBeginCallback = Zor.ScreenPickManager.OnClickScreenBeginCallback(fs[4])
+        p.onClickScreenEndCallback = Zor.ScreenPickManager.OnClickScreenEndCallback(fs[5])
+        go:AddComponent("Zor.ScreenPickListener").onPickCallback = Zor.OnPickCallback(fs[6])
+        for i = 1, 6 do T.eq(holds(fs[i]), 1, "held " .. i) end
+        Engine.Object.DestroyImmediate(go)
+        for i = 1, 6 do T.eq(holds(fs[i]), 0, "released " .. i) end
     end },
 }
