@@ -133,14 +133,14 @@ TEST_F(LayoutGroupsTest, AHorizontalGroupTable) {
          true,
          {{{-1, 50, 1}, {}}, {{-1, 50, 3}, {}}},
          {{0, 0, 100, 100}, {100, 0, 200, 100}}},
-        {"uncontrolled children keep their size and sit in their cell",
+        {"uncontrolled widths are kept and sit in their cell",
          {300, 100},
          TextAnchor::UpperCenter,
          0,
          false,
          true,
          false,
-         {{{}, {}}, {{}, {}}},
+         {{{}, {-1, 30, -1}}, {{}, {-1, 30, -1}}},
          {{60, 0, 30, 30}, {210, 0, 30, 30}}},
     };
     for (const Case& c : cases) {
