@@ -210,6 +210,10 @@ return {
         T.eq(picker:Compare(2, 2), 0)
         T.raises("no overload for method takes '2' arguments", function() picker:Compare(1) end)
         T.raises("ray-cast hit", function() picker:Compare("near", 1) end)
+        T.ok(picker == Engine.GameObject.Find("PickCamera"):GetComponent("Zor.ScreenPickManager"), "__eq")
+        T.ok(crate == Engine.GameObject.Find("Crate"):GetComponent("Zor.ScreenPickListener"), "__eq")
+        T.eq(tostring(picker), "PickCamera (ScreenPickManager)")
+        T.eq(tostring(crate), "Crate (ScreenPickListener)")
     end },
 
     { "a tap over the UI raises the press callbacks but picks nothing", function()
