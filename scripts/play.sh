@@ -1,42 +1,79 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, starts the example game server on 127.0.0.1,
-# plays the example game with the desktop player for a few seconds, shows what happened and
-# stops the server.
-#   scripts/play.sh              (ZOR_BUILD_DIR, ZOR_JOBS and ZOR_PLAY_SECONDS are honoured)
+# Installs what is missing, builds everything, starts the example game server and the example's
+# version and patch server on 127.0.0.1, and starts the example installation with the desktop
+# player: the first start extracts the packaged files into the game folder's PersistentData,
+# patches them from 1.0.0 to the published version and plays; later starts find the installation
+# in place and play at once. Then it shows what the servers saw and the game's summary, and stops
+# the servers.
+#   scripts/play.sh [--fresh]    --fresh: start again from an empty data folder
+#   (ZOR_BUILD_DIR, ZOR_JOBS and ZOR_PLAY_SECONDS are honoured)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+fresh=0
+for arg in "$@"; do
+  case "$arg" in
+    --fresh) fresh=1 ;;
+    *) echo "usage: scripts/play.sh [--fresh]"; exit 64 ;;
+  esac
+done
 bash "$root/scripts/setup.sh"
 dir="${ZOR_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh" "$dir"
 
 game="$dir/examples/demo"
+versions="$dir/examples/versions"
 player="$dir/app/zor-player/zor-player"
 server="$dir/examples/zor-example-server"
-seconds="${ZOR_PLAY_SECONDS:-10}" # an upper bound: the game quits by itself after its rounds
+patch_server="$dir/examples/zor-example-patch-server"
+seconds="${ZOR_PLAY_SECONDS:-15}" # an upper bound: the game quits by itself after its rounds
 work="$(mktemp -d)"
-server_pid=""
+pids=()
 cleanup() {
-  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+wait_port() { # port file, log, name
+  for _ in $(seq 1 200); do [[ -s "$1" ]] && return 0; sleep 0.05; done
+  echo "play: the $3 did not start"; cat "$2"; exit 1
+}
 "$server" --port 0 --port-file "$work/port" --once --seconds $((seconds + 30)) >"$work/server.txt" 2>&1 &
-server_pid=$!
-for _ in $(seq 1 200); do [[ -s "$work/port" ]] && break; sleep 0.05; done
-if [[ ! -s "$work/port" ]]; then
-  echo "play: the example server did not start"; cat "$work/server.txt"; exit 1
-fi
+pids+=($!)
+"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds $((seconds + 30)) \
+  >"$work/patch_server.txt" 2>&1 &
+pids+=($!)
+wait_port "$work/port" "$work/server.txt" "example server"
+wait_port "$work/patch_port" "$work/patch_server.txt" "patch server"
 port="$(cat "$work/port")"
+patch_port="$(cat "$work/patch_port")"
 
-echo "play: the example server listens on 127.0.0.1:$port; playing (at most $seconds seconds)"
+data="$game/PersistentData"
+if [[ $fresh -eq 1 ]]; then
+  rm -rf "$data"
+  echo "play: --fresh: the data folder $data is gone; the launcher installs again"
+fi
+if grep -qs '^EngineVersion = ' "$data/config.ini"; then
+  echo "play: the installation in $data is in place: no extraction; the launcher checks the version server"
+else
+  echo "play: first start: the launcher extracts the packaged files of $game/Data/StreamingAssets into"
+  echo "      $data and patches them from 1.0.0 to the version the patch server publishes"
+fi
+echo "play: the example server listens on 127.0.0.1:$port, the patch server on 127.0.0.1:$patch_port;"
+echo "      playing (at most $seconds seconds)"
 rm -f "$game/demo_summary.json" # the summary shown below is this game's
 status=0
-"$player" "$game" --seconds "$seconds" --fps 30 --set "ExampleServerPort=$port" || status=$?
+"$player" "$game" --seconds "$seconds" --fps 30 --set "ExampleServerPort=$port" \
+  --set "VersionBaseUrl=http://127.0.0.1:$patch_port/ver" 2>"$work/player_log.txt" || status=$?
+grep -F "[demo]" "$work/player_log.txt" || true
 
-echo "---- the server saw"
+echo "---- the patch server saw"
+cat "$work/patch_server.txt"
+echo "---- the game server saw"
 cat "$work/server.txt"
 if [[ $status -ne 0 ]]; then
+  echo "---- the player's log"
+  cat "$work/player_log.txt"
   echo "play: the player exited with $status"
   exit "$status"
 fi
@@ -44,5 +81,7 @@ if [[ ! -s "$game/demo_summary.json" ]]; then
   echo "play: the game ended before it was played (no summary)"
   exit 1
 fi
+installed="$(sed -n 's/^Version = //p' "$data/config.ini")"
+echo "play: installed version $installed in $data"
 echo "---- the game's summary ($game/demo_summary.json)"
 cat "$game/demo_summary.json"

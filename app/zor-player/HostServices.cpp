@@ -7,6 +7,7 @@
 #include "core/script/LuaScriptManager.h"
 #include "engine/layers/EngineLayers.h"
 #include "fx/FxComponents.h"
+#include "launcher/LauncherComponents.h"
 #include "net/NetComponents.h"
 #include "platform/VemoReportOper.h"
 #include "resources/AssetBundleLoadManager.h"
@@ -26,6 +27,7 @@ void RegisterLayers() {
     Zor::RegisterNetComponents();
     Zor::RegisterFxComponents();
     Zor::RegisterWorldComponents();
+    Zor::RegisterLauncherComponents();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "ConsoleBoxPanel.h"
+#include "ConsoleStatus.h"
 #include "HostServices.h"
 
 #include "core/app/AppRoot.h"
@@ -11,11 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "platform/CrashReportSetup.h"
-#include "platform/SDKAdapter.h"
+#include "launcher/AppLauncher.h"
+#include "launcher/AppMsgBox.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -26,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<engine::Engine*> g_engine{nullptr};
+std::atomic<bool> g_stopped{false};
 
 std::optional<engine::LogType> ParseLogLevel(const std::string& level) {
     struct Level {
@@ -41,24 +46,50 @@ std::optional<engine::LogType> ParseLogLevel(const std::string& level) {
     return std::nullopt;
 }
 
-// Settings given as key=value, applied to config.ini. With a message: kExitUsage for a malformed
-// one, kExitStartupFailed for one that did not reach the file.
-ExitCode ApplySettings(const std::vector<std::string>& settings, std::ostream& err) {
+// The platform named on the command line, with whether it is the editor.
+std::optional<std::pair<engine::RuntimePlatform, bool>> ParsePlatform(const std::string& name) {
+    using P = engine::RuntimePlatform;
+    struct Named {
+        const char* name;
+        P platform;
+        bool editor;
+    } platforms[] = {{"linux", P::LinuxPlayer, false},
+                     {"android", P::Android, false},
+                     {"ios", P::IPhonePlayer, false},
+                     {"windows", P::WindowsPlayer, false},
+                     {"editor", P::WindowsEditor, true}};
+    for (const auto& p : platforms)
+        if (name == p.name)
+            return std::pair{p.platform, p.editor};
+    return std::nullopt;
+}
+
+// Settings given as key=value: whether each one reads so (a message on `err` otherwise).
+bool CheckSettings(const std::vector<std::string>& settings, std::ostream& err) {
     for (const std::string& s : settings) {
         auto eq = s.find('=');
         if (eq == std::string::npos || eq == 0) {
             err << "zor-player: a setting must read key=value, not '" << s << "'\n";
-            return kExitUsage;
-        }
-        if (!Zor::Utility::WriteAppConfig(s.substr(0, eq), s.substr(eq + 1))) {
-            err << "zor-player: the setting '" << s << "' was not saved to config.ini (see the log)\n";
-            return kExitStartupFailed;
+            return false;
         }
     }
-    return kExitOk;
+    return true;
 }
 
-// Remembers the first exception logged by the first frame's start step (the require of "main").
+// Writes the settings into config.ini; false, with a message, for one that did not reach the file.
+bool ApplySettings(const std::vector<std::string>& settings, std::ostream& err) {
+    for (const std::string& s : settings) {
+        auto eq = s.find('=');
+        if (!Zor::Utility::WriteAppConfig(s.substr(0, eq), s.substr(eq + 1))) {
+            err << "zor-player: the setting '" << s << "' was not saved to config.ini (see the log)\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Remembers the first exception logged by the application root's first frame (the require of
+// "main").
 class StartFailureWatch {
 public:
     StartFailureWatch() {
@@ -77,20 +108,34 @@ private:
     std::string failure_;
 };
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 } // namespace
 
 void Stop() {
+    g_stopped = true;
     if (engine::Engine* e = g_engine.load())
         e->RequestStop();
 }
 
-int Run(const PlayerOptions& options, std::ostream& err) {
+int Run(const PlayerOptions& options, std::ostream& out, bool outIsTerminal, std::ostream& err) {
+    const auto started = std::chrono::steady_clock::now();
     auto level = ParseLogLevel(options.logLevel);
     if (!level) {
         err << "zor-player: unknown log level '" << options.logLevel
             << "' (log, warning, error, exception)\n";
         return kExitUsage;
     }
+    auto platform = ParsePlatform(options.platform);
+    if (!platform) {
+        err << "zor-player: unknown platform '" << options.platform
+            << "' (linux, android, ios, windows, editor)\n";
+        return kExitUsage;
+    }
+    if (!CheckSettings(options.settings, err))
+        return kExitUsage;
     std::error_code ec;
     fs::path game = fs::absolute(options.gameFolder, ec);
     if (ec || !fs::is_directory(game)) {
@@ -106,20 +151,17 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         return kExitStartupFailed;
     }
     engine::Platform::Reset(game.lexically_normal().string());
-    engine::PlatformSettings& platform = engine::Platform::Settings();
-    platform.isDevelopmentBuild = options.developmentBuild;
-    platform.targetFrameRate = options.frameRate;
+    engine::PlatformSettings& settings = engine::Platform::Settings();
+    settings.platform = platform->first;
+    settings.isEditor = platform->second;
+    settings.isDevelopmentBuild = options.developmentBuild;
+    settings.targetFrameRate = options.frameRate;
+    if (!options.packaged.empty())
+        settings.streamingAssetsPath = options.packaged;
+    if (!options.persistentDataPath.empty())
+        settings.persistentDataPath = fs::absolute(options.persistentDataPath).lexically_normal().string();
+    Zor::AppConst::Get().DebugMode = options.debugMode;
     engine::Log::SetFilter(*level);
-    if (const ExitCode applied = ApplySettings(options.settings, err); applied != kExitOk)
-        return applied;
-
-    const std::string persistent = Zor::Utility::GetRuntimePersistentDataPath();
-    const std::string pak = Zor::Utility::CombinePath(persistent, Zor::AppConst::Get().LuaPackFileName);
-    if (!Zor::Utility::FileExists(pak) && !Zor::Utility::DirectoryExists(Zor::Utility::GetRuntimeLuaPath())) {
-        err << "zor-player: no " << Zor::AppConst::Get().LuaPackFileName << " and no scripts folder "
-            << Zor::Utility::GetRuntimeLuaFolderName() << " under " << persistent << "\n";
-        return kExitStartupFailed;
-    }
 
     InstallHostServices();
     engine::Engine engine;
@@ -127,13 +169,63 @@ int Run(const PlayerOptions& options, std::ostream& err) {
     struct Unpublish {
         ~Unpublish() { g_engine = nullptr; }
     } unpublish;
+    if (g_stopped)
+        return kExitOk;
 
-    engine::GameObject* launcher = engine::GameObject::Create("Launcher");
-    engine::Object::DontDestroyOnLoad(launcher);
-    // The launch phase's order: the SDK bridge, the application root, the crash-report set-up.
-    launcher->AddComponent<VEMO::SDKAdapter>();
-    launcher->AddComponent<Zor::AppRoot>();
-    launcher->AddComponent<Zor::CrashReportSetup>();
+    // The first scene: the launcher object. Its creation sets the log filter to ordinary lines;
+    // the player's own level stands.
+    engine::GameObject* go = engine::GameObject::Create("Launcher");
+    auto* launcher = go->AddComponent<Zor::AppLauncher>();
+    engine::Log::SetFilter(*level);
+    auto status = std::make_shared<ConsoleStatus>(out, outIsTerminal);
+    launcher->AddStatusSink(status); // beside the scene's loading panel, when there is one
+    launcher->SetMsgBox(std::make_shared<Zor::AppMsgBox>(
+        std::make_shared<ConsoleBoxPanel>(out, status, launcher, options.boxAnswer)));
+    launcher->SetResCdnUrl(options.resCdnUrl);
+    bool settingsFailed = false;
+    launcher->SetAfterExtraction([&] {
+        settingsFailed = !ApplySettings(options.settings, err);
+        return !settingsFailed;
+    });
+    const auto launched = [go] {
+        return go->GetComponent<Zor::AppRoot>() != nullptr;
+    };
+
+    engine::RunLimits launch;
+    launch.targetFrameRate = options.frameRate;
+    launch.maxSeconds = options.maxSeconds;
+    launch.stop = [&] {
+        return launched() || settingsFailed;
+    };
+    engine.Run(launch);
+    status->Finish();
+    if (settingsFailed) {
+        engine.Quit();
+        return kExitStartupFailed;
+    }
+    if (!launched()) {
+        const bool quitBox = launcher->quitting(); // the launcher is gone once the engine quits
+        engine.Quit();
+        if (g_stopped)
+            return kExitOk;
+        if (quitBox) {
+            err << "zor-player: the launcher ended the start (see the log)\n";
+            return kExitStartupFailed;
+        }
+        if (engine::Application::quitRequested())
+            return engine::Platform::Requests().quitCode;
+        err << "zor-player: the launcher did not launch within " << options.maxSeconds << " seconds\n";
+        return kExitStartupFailed;
+    }
+
+    const std::string persistent = Zor::Utility::GetRuntimePersistentDataPath();
+    const std::string pak = Zor::Utility::CombinePath(persistent, Zor::AppConst::Get().LuaPackFileName);
+    if (!Zor::Utility::FileExists(pak) && !Zor::Utility::DirectoryExists(Zor::Utility::GetRuntimeLuaPath())) {
+        err << "zor-player: no " << Zor::AppConst::Get().LuaPackFileName << " and no scripts folder "
+            << Zor::Utility::GetRuntimeLuaFolderName() << " under " << persistent << "\n";
+        engine.Quit();
+        return kExitStartupFailed;
+    }
     if (!Zor::LuaScriptManager::Instance().luaState()) {
         err << "zor-player: the script host did not start (see the log above)\n";
         engine.Quit();
@@ -143,7 +235,7 @@ int Run(const PlayerOptions& options, std::ostream& err) {
     std::string startFailure;
     {
         StartFailureWatch watch;
-        engine.Step(0.0f);
+        engine.Step(1.0f / static_cast<float>(options.frameRate));
         startFailure = watch.failure();
     }
     if (!startFailure.empty()) {
@@ -152,11 +244,12 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         return kExitScriptFailed;
     }
 
-    if (options.maxFrames != 1) {
+    const double left = options.maxSeconds > 0 ? options.maxSeconds - SecondsSince(started) : 0;
+    if (options.maxFrames != 1 && !g_stopped && (options.maxSeconds == 0 || left > 0)) {
         engine::RunLimits limits;
         limits.targetFrameRate = options.frameRate;
         limits.maxFrames = options.maxFrames > 0 ? options.maxFrames - 1 : 0;
-        limits.maxSeconds = options.maxSeconds;
+        limits.maxSeconds = left;
         engine.Run(limits);
     }
     engine.Quit();

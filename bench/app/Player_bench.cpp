@@ -92,6 +92,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
                     const_cast<char*>("1"),
                     const_cast<char*>("-l"),
                     const_cast<char*>("error"),
+                    const_cast<char*>("--debug-mode"), // a folder of loose scripts: nothing to install
                     nullptr};
     for (auto _ : state) {
         pid_t pid = 0;

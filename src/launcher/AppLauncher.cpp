@@ -1,4 +1,4 @@
-// AppLauncher: creation, the panel and the texts, the start routine, the quit box and the launch.
+// AppLauncher: creation, the loading panel, the start routine, the quit box and the launch.
 #include "launcher/AppLauncher.h"
 
 #include "core/app/AppRoot.h"
@@ -30,22 +30,22 @@ void AppLauncher::OnDestroy() {
 
 void AppLauncher::SetProgress(float progress) {
     if (_loadingPanel)
-        _loadingPanel->SetProgress(progress);
+        _loadingPanel->SetSliderValue(kProgressSlider, progress);
+    for (const auto& sink : _statusSinks)
+        sink->SetProgress(progress);
 }
 
 void AppLauncher::SetMessageText(const std::string& text) {
     if (_loadingPanel)
-        _loadingPanel->SetMessageText(text);
-}
-
-std::string AppLauncher::GetLangString(LauncherText id) const {
-    return _texts ? _texts->GetLangString(id) : std::string(EnumName(id));
+        _loadingPanel->SetText(kMessageText, text);
+    for (const auto& sink : _statusSinks)
+        sink->SetMessageText(text);
 }
 
 engine::Routine AppLauncher::CoStart() {
     SetProgress(0);
     co_await CoExtractResources();
-    if (_quitting)
+    if (_quitting || (_afterExtraction && !_afterExtraction()))
         co_return;
     co_await CoUpdateResources();
     if (_quitting)
@@ -78,7 +78,7 @@ engine::Routine AppLauncher::CoShowQuitMessage(std::string title, std::string ms
 }
 
 engine::Routine AppLauncher::CoLaunch() {
-    SetMessageText(GetLangString(LauncherText::LAUNCHING));
+    SetMessageText(GetLangString(StringDefs::LAUNCHING));
     SetProgress(1);
     // A frame of its own for the text, whichever phase of the frame this runs in: a routine that
     // began in this frame's start step would otherwise resume before the frame is drawn.

@@ -11,18 +11,22 @@
 // A phase that has nothing to do ends at once and the next one starts in the same frame. A fatal
 // failure of the update shows the quit box and ends the application.
 //
-// The loading panel, the message box and the text table plug in through LauncherUi.h. The
-// platform and every folder come from engine::Platform (the packaged folder or URL, the
-// persistent root), so tests and the player choose them.
+// The loading panel and the message box plug in through LauncherUi.h; the texts of the five
+// languages are the launcher's own (AppLauncherStrings.cpp). The platform and every folder come
+// from engine::Platform (the packaged folder or URL, the persistent root), so tests and the player
+// choose them.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "launcher/CheckedDownloadHandler.h"
 #include "launcher/LauncherUi.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zor {
@@ -42,17 +46,51 @@ public:
     static constexpr int kSleepSystemSetting = -2;
     // How many channel switches one start follows at most.
     static constexpr int kMaxChannelSwitches = 3;
+    // The loading panel's children.
+    static constexpr const char* kProgressSlider = "Root/ProgressSlider";
+    static constexpr const char* kMessageText = "Root/MessageText";
+
+    // The launcher's languages; the value of each is the index of its text in every text array.
+    enum class Langs { none = -1, chs = 0, en = 1, vi = 2, tw = 3, th = 4 };
+    // One text in the five languages, in the order chs, en, vi, tw, th.
+    using LangStrings = std::array<std::string_view, 5>;
+    // Every text of the launcher (AppLauncherStrings.cpp).
+    struct StringDefs {
+        static const LangStrings EXTRACTING_RES;
+        static const LangStrings UPDATING;
+        static const LangStrings UPDATE_TITLE;
+        static const LangStrings NO_UPDATE_ADDR;
+        static const LangStrings NO_VERSION_INFO;
+        static const LangStrings GAME_VERSION_TOO_LOW;
+        static const LangStrings DOWNLOAD;
+        static const LangStrings CONTINUE;
+        static const LangStrings DOWNLOAD_FILELIST_FAILED;
+        static const LangStrings NO_PATCH_ADDR;
+        static const LangStrings DOWNLOADING_PATCH;
+        static const LangStrings DOWNLOAD_PATCH_FAILED;
+        static const LangStrings EXTRACTING_PATCH;
+        static const LangStrings DOWNLOAD_PATCH_LIST_FAILED;
+        static const LangStrings CANNOT_UPDATE_TO_LATEST_VERSION;
+        static const LangStrings LAUNCHING;
+    };
 
     // ---- scene wiring
-    void SetLoadingPanel(std::shared_ptr<LauncherStatusSink> panel) { _loadingPanel = std::move(panel); }
+    // The loading panel: a slider "Root/ProgressSlider" (0 to 1) and a text "Root/MessageText".
+    void SetLoadingPanel(std::shared_ptr<LauncherPanel> panel) { _loadingPanel = std::move(panel); }
+    // Another view of the same status, shown beside the loading panel (the desktop player's console
+    // line); each gets every value and text the panel gets, after it.
+    void AddStatusSink(std::shared_ptr<LauncherStatusSink> sink) { _statusSinks.push_back(std::move(sink)); }
     void SetMsgBox(std::shared_ptr<LauncherMessageBox> box) { _msgBox = std::move(box); }
-    void SetTexts(std::shared_ptr<LauncherTexts> texts) { _texts = std::move(texts); }
     void SetWaitLauncher(bool wait) { _waitLauncher = wait; }
     bool IsWaitLauncher() const { return _waitLauncher; }
     // Base of the packaged files on the Windows desktop player (a build or command-line setting:
     // the persistent config.ini is itself fetched from there).
     void SetResCdnUrl(std::string url) { _resCdnUrl = std::move(url); }
     const std::string& resCdnUrl() const { return _resCdnUrl; }
+    // A step of whoever starts the launcher, run between the extraction and the update (the
+    // desktop player writes its command-line settings into the fresh config.ini there); when it
+    // answers false the start routine ends there, without update and launch.
+    void SetAfterExtraction(std::function<bool()> step) { _afterExtraction = std::move(step); }
 
     void Awake() override;
     void Start() override;
@@ -61,7 +99,11 @@ public:
     // ---- the loading panel and the texts
     void SetProgress(float progress);
     void SetMessageText(const std::string& text);
-    std::string GetLangString(LauncherText id) const;
+    // The launcher's language, read once from "Language" in the persistent config.ini ("en", "vi",
+    // "tw", "th"; any other value is chs).
+    Langs GetCurLangs();
+    // The text of the launcher's language.
+    std::string GetLangString(const LangStrings& strs);
 
     // ---- the start routine and the phases
     engine::Routine CoStart();
@@ -122,11 +164,13 @@ private:
     void ClearPersistentRoot(const std::string& root) const;
     std::string PackagedSource(const std::string& fileName) const;
 
-    std::shared_ptr<LauncherStatusSink> _loadingPanel;
+    std::shared_ptr<LauncherPanel> _loadingPanel;
+    std::vector<std::shared_ptr<LauncherStatusSink>> _statusSinks;
     std::shared_ptr<LauncherMessageBox> _msgBox;
-    std::shared_ptr<LauncherTexts> _texts;
+    Langs _curLangs = Langs::none;
     bool _waitLauncher = false;
     std::string _resCdnUrl;
+    std::function<bool()> _afterExtraction;
 
     int _extractFailures = 0;                   // entries of this extraction that did not arrive
     std::vector<std::string> _usedVersionBases; // version bases this start has fetched from

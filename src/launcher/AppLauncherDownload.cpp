@@ -86,8 +86,8 @@ void AppLauncher::SetDownloadText(float progress, std::int64_t fileSize, int cur
     const double megabytes = static_cast<double>(fileSize) / 1048576.0;
     const int percent = static_cast<int>(std::floor(progress * 100.0f));
     SetMessageText(engine::Format("{0}({1}%) {2:.2f}MB/{3:.2f}MB ({4}/{5})",
-                                  GetLangString(LauncherText::DOWNLOADING_PATCH), percent,
-                                  megabytes * progress, megabytes, curIndex + 1, maxNum));
+                                  GetLangString(StringDefs::DOWNLOADING_PATCH), percent, megabytes * progress,
+                                  megabytes, curIndex + 1, maxNum));
 }
 
 } // namespace Zor

@@ -89,7 +89,7 @@ engine::Routine AppLauncher::CoExtractResources() {
     Utility::ReloadAppConfig();
     if (!language.empty() && Utility::FileExists(configPath))
         Utility::s_appConfig().SetString(AppConfigKey::Language, language); // the player's choice stays
-    SetMessageText(GetLangString(LauncherText::EXTRACTING_RES));
+    SetMessageText(GetLangString(StringDefs::EXTRACTING_RES));
     VemoReportOper::LauncherReportOper();
     co_await CoExtractSingleFile(app.FileListFileName, "");
 
@@ -97,7 +97,7 @@ engine::Routine AppLauncher::CoExtractResources() {
     const int count = fileList.GetItemCount();
     for (int i = 0; i < count; ++i) {
         SetProgress(static_cast<float>(i) / static_cast<float>(count));
-        SetMessageText(GetLangString(LauncherText::EXTRACTING_RES));
+        SetMessageText(GetLangString(StringDefs::EXTRACTING_RES));
         const auto item = fileList.GetItemByIndex(i);
         const std::string& name = item->fileName;
         ExpectedFile expected{item->crc32, item->size};

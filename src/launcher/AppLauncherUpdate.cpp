@@ -97,12 +97,12 @@ engine::Routine AppLauncher::CoUpdateResources() {
     if (!ReadBooleanSetting(appConfig, AppConfigKey::Update, false).value_or(false))
         co_return;
     Report(ReportType::BeginUpdate);
-    SetMessageText(GetLangString(LauncherText::UPDATING));
-    const std::string title = GetLangString(LauncherText::UPDATE_TITLE);
+    SetMessageText(GetLangString(StringDefs::UPDATING));
+    const std::string title = GetLangString(StringDefs::UPDATE_TITLE);
 
     const std::string versionBaseUrl = appConfig.GetString(AppConfigKey::VersionBaseUrl, "");
     if (versionBaseUrl.empty()) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::NO_UPDATE_ADDR));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::NO_UPDATE_ADDR));
         co_return;
     }
     _usedVersionBases.push_back(versionBaseUrl);
@@ -114,7 +114,7 @@ engine::Routine AppLauncher::CoUpdateResources() {
     const std::string versionPath = DownloadPath(app.VersionConfigFileName);
     co_await CoDownloadSingleFile(Join(versionBaseUrl, app.VersionConfigFileName), versionPath);
     if (!Utility::FileExists(versionPath)) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::NO_VERSION_INFO));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::NO_VERSION_INFO));
         co_return;
     }
     const SimpleConfig remoteVersionConfig(versionPath);
@@ -124,7 +124,7 @@ engine::Routine AppLauncher::CoUpdateResources() {
                                    ? ReadIntSetting(remoteVersionConfig, AppConfigKey::SwitchChannel, 0)
                                    : std::optional<int>(0);
     if (!useRegengxin || !switchChannel) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::NO_VERSION_INFO));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::NO_VERSION_INFO));
         co_return;
     }
     appConfig.SetInt(AppConfigKey::UseRegengxin, *useRegengxin);
@@ -138,7 +138,7 @@ engine::Routine AppLauncher::CoUpdateResources() {
             co_return;
         const std::string patchBase = GetPatchFullPathByVersionConfig(remoteVersionConfig);
         if (patchBase.empty()) {
-            co_await CoShowQuitMessage(title, GetLangString(LauncherText::NO_PATCH_ADDR));
+            co_await CoShowQuitMessage(title, GetLangString(StringDefs::NO_PATCH_ADDR));
             co_return;
         }
         if (ReadBooleanSetting(appConfig, AppConfigKey::UseZipPatch, false).value_or(false))
@@ -168,8 +168,8 @@ engine::Routine AppLauncher::CoSwitchChannel(SimpleConfig& appConfig, std::strin
         engine::Log::Error("AppLauncher:Switch Channel Refused!!VersionBaseUrl = {0}, SwitchChannel = {1}, "
                            "switches = {2}",
                            versionBaseUrl, channel, switchesDone);
-        co_await CoShowQuitMessage(GetLangString(LauncherText::UPDATE_TITLE),
-                                   GetLangString(LauncherText::NO_VERSION_INFO));
+        co_await CoShowQuitMessage(GetLangString(StringDefs::UPDATE_TITLE),
+                                   GetLangString(StringDefs::NO_VERSION_INFO));
         co_return;
     }
     appConfig.SetString(AppConfigKey::VersionBaseUrl, switched);
@@ -183,10 +183,9 @@ engine::Routine AppLauncher::CoCheckClientVersion(const SimpleConfig& remoteVers
         co_return;
     Report(ReportType::CheckClientVersion);
     AppMsgBoxOption answer = AppMsgBoxOption::OK;
-    std::optional<std::string> cancelText = GetLangString(LauncherText::CONTINUE);
-    co_await CoAsk(GetLangString(LauncherText::UPDATE_TITLE),
-                   GetLangString(LauncherText::GAME_VERSION_TOO_LOW), GetLangString(LauncherText::DOWNLOAD),
-                   std::move(cancelText), &answer);
+    std::optional<std::string> cancelText = GetLangString(StringDefs::CONTINUE);
+    co_await CoAsk(GetLangString(StringDefs::UPDATE_TITLE), GetLangString(StringDefs::GAME_VERSION_TOO_LOW),
+                   GetLangString(StringDefs::DOWNLOAD), std::move(cancelText), &answer);
     if (answer == AppMsgBoxOption::Cancel) {
         co_await engine::WaitForSeconds{0.5f};
         co_return;
@@ -202,20 +201,20 @@ engine::Routine AppLauncher::CoCheckClientVersion(const SimpleConfig& remoteVers
 engine::Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig& appConfig,
                                                               const SimpleConfig& remoteVersionConfig) {
     const AppConst& app = AppConst::Get();
-    const std::string title = GetLangString(LauncherText::UPDATE_TITLE);
+    const std::string title = GetLangString(StringDefs::UPDATE_TITLE);
     const std::string patchBase = GetPatchFullPathByVersionConfig(remoteVersionConfig);
     const std::string remoteVersion = remoteVersionConfig.GetString(AppConfigKey::Version, "");
     const std::string remoteListPath = DownloadPath(app.FileListFileName);
     co_await CoDownloadSingleFile(Join(Join(patchBase, remoteVersion), app.FileListFileName), remoteListPath);
     if (!Utility::FileExists(remoteListPath)) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_FILELIST_FAILED));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::DOWNLOAD_FILELIST_FAILED));
         co_return;
     }
     const std::string root = Utility::GetRuntimePersistentDataPath();
     ResourceFileList localFileList(Utility::CombinePath(root, app.FileListFileName));
     const ResourceFileList remoteFileList(remoteListPath);
     const auto updateList = GenerateUpdateList(localFileList, remoteFileList);
-    SetMessageText(GetLangString(LauncherText::UPDATING));
+    SetMessageText(GetLangString(StringDefs::UPDATING));
     std::string failedName;
     std::unique_ptr<FilePackage> package;
     try {
@@ -260,7 +259,7 @@ engine::Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig& appC
         package.reset();
     }
     if (!failedName.empty()) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_PATCH_FAILED) + failedName);
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::DOWNLOAD_PATCH_FAILED) + failedName);
         co_return;
     }
     Utility::ReloadAppConfig(); // a patched config.ini is kept
@@ -270,7 +269,7 @@ engine::Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig& appC
 engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfig,
                                                           const SimpleConfig& remoteVersionConfig) {
     const AppConst& app = AppConst::Get();
-    const std::string title = GetLangString(LauncherText::UPDATE_TITLE);
+    const std::string title = GetLangString(StringDefs::UPDATE_TITLE);
     const std::string curVersion = appConfig.GetString(AppConfigKey::Version, "");
     const std::string remoteVersion = remoteVersionConfig.GetString(AppConfigKey::Version, "");
     if (PatchList::VersionStringToValue(curVersion) >= PatchList::VersionStringToValue(remoteVersion)) {
@@ -281,13 +280,13 @@ engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfi
     const std::string patchListPath = DownloadPath(app.PatchListFileName);
     co_await CoDownloadSingleFile(Join(versionBaseUrl, app.PatchListFileName), patchListPath);
     if (!Utility::FileExists(patchListPath)) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_PATCH_LIST_FAILED));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::DOWNLOAD_PATCH_LIST_FAILED));
         co_return;
     }
     PatchList patchList(patchListPath);
     const auto chain = patchList.GetCriticalPatchList(curVersion, remoteVersion);
     if (chain.empty()) {
-        co_await CoShowQuitMessage(title, GetLangString(LauncherText::CANNOT_UPDATE_TO_LATEST_VERSION));
+        co_await CoShowQuitMessage(title, GetLangString(StringDefs::CANNOT_UPDATE_TO_LATEST_VERSION));
         co_return;
     }
     const std::string patchBase = GetPatchFullPathByVersionConfig(remoteVersionConfig);
@@ -297,15 +296,15 @@ engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfi
         const std::string end = PatchList::VersionValueToString(chain[i].endVer);
         const std::string archiveName = engine::Format("{0}-{1}.zip", start, end);
         const std::string archivePath = DownloadPath(archiveName);
-        SetMessageText(GetLangString(LauncherText::DOWNLOADING_PATCH));
+        SetMessageText(GetLangString(StringDefs::DOWNLOADING_PATCH));
         bool fetched = false;
         co_await CoDownloadSingleBigFile(Join(Join(patchBase, end), archiveName), archivePath, chain[i].size,
                                          chain[i].crc32, i, count, &fetched);
         if (!fetched || !Utility::FileExists(archivePath)) {
-            co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_PATCH_FAILED));
+            co_await CoShowQuitMessage(title, GetLangString(StringDefs::DOWNLOAD_PATCH_FAILED));
             co_return;
         }
-        SetMessageText(GetLangString(LauncherText::EXTRACTING_PATCH));
+        SetMessageText(GetLangString(StringDefs::EXTRACTING_PATCH));
         bool failed = false;
         co_await CoUnzipPatch(archivePath, &failed);
         std::error_code ec;
@@ -314,7 +313,7 @@ engine::Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig& appConfi
             fs::remove(archivePath, ec);
             engine::Log::Error("AppLauncher:Unzip Patch Failed!!patch = {0}, Version stays {1}", archiveName,
                                appConfig.GetString(AppConfigKey::Version, ""));
-            co_await CoShowQuitMessage(title, GetLangString(LauncherText::DOWNLOAD_PATCH_FAILED));
+            co_await CoShowQuitMessage(title, GetLangString(StringDefs::DOWNLOAD_PATCH_FAILED));
             co_return;
         }
         Utility::ReloadAppConfig(); // a patched config.ini is kept

@@ -1,44 +1,24 @@
 #pragma once
 // What the launcher needs of its screen: the loading panel that shows a progress bar and a status
-// text, the modal message box it waits on, and the table of its texts in the chosen language.
-// The launcher runs before any script state exists, so these come from the scene (or the player),
-// not from the scripts. Each part is optional: without a panel nothing is shown, without a text
-// table a text reads as its id's name, without a box a message is logged and counts as answered
-// with OK at once.
+// text, and the modal message box it waits on, both over panels of the scene. The launcher runs
+// before any script state exists, so these come from the scene (or the player), not from the
+// scripts. Each part is optional: without a loading panel nothing is shown, without a box a
+// message is logged and counts as answered with OK at once.
 #include "engine/core/Routine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Zor {
 
-// The launcher's text ids, in the order of the text table.
-enum class LauncherText {
-    EXTRACTING_RES,
-    UPDATING,
-    UPDATE_TITLE,
-    NO_UPDATE_ADDR,
-    NO_VERSION_INFO,
-    GAME_VERSION_TOO_LOW,
-    DOWNLOAD,
-    CONTINUE,
-    DOWNLOAD_FILELIST_FAILED,
-    NO_PATCH_ADDR,
-    DOWNLOADING_PATCH,
-    DOWNLOAD_PATCH_FAILED,
-    EXTRACTING_PATCH,
-    DOWNLOAD_PATCH_LIST_FAILED,
-    CANNOT_UPDATE_TO_LATEST_VERSION,
-    LAUNCHING,
-};
-std::string_view EnumName(LauncherText text);
-
 // The answer of the last message box: its first (OK) or second (Cancel) button.
 enum class AppMsgBoxOption { OK = 0, Cancel = 1 };
 std::string_view EnumName(AppMsgBoxOption option);
 
-// The loading panel: a bar from 0 to 1 and one line of status text.
+// A view of the launcher's status beside the loading panel (the player's console line): the
+// progress from 0 to 1 and one line of status text.
 class LauncherStatusSink {
 public:
     virtual ~LauncherStatusSink() = default;
@@ -58,11 +38,23 @@ public:
     virtual AppMsgBoxOption GetLastOption() const = 0;
 };
 
-// The launcher's texts in the language the installation chose.
-class LauncherTexts {
+// A panel of the scene as the launcher drives it: texts, sliders and children addressed by their
+// path under the panel's object, button clicks, and opening and closing through the panel
+// framework. The loading panel and the message box each sit on one.
+class LauncherPanel {
 public:
-    virtual ~LauncherTexts() = default;
-    virtual std::string GetLangString(LauncherText id) const = 0;
+    virtual ~LauncherPanel() = default;
+    virtual void SetName(const std::string& name) = 0; // the panel object's name
+    virtual void SetText(const std::string& path, const std::string& text) = 0;
+    virtual void SetSliderValue(const std::string& path, float value) = 0;
+    virtual void SetChildActive(const std::string& path, bool active) = 0;
+    // `handler` runs on every click of the button at `path`.
+    virtual void BindClick(const std::string& path, std::function<void()> handler) = 0;
+    virtual void Activate() = 0;
+    // Closes the panel; IsActive is false at once, before any closing animation has played.
+    virtual void Deactivate() = 0;
+    virtual bool IsActive() const = 0;
+    virtual void ToTop() = 0; // to the top of its layer
 };
 
 } // namespace Zor

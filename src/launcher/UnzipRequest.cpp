@@ -1,8 +1,8 @@
 #include "launcher/UnzipRequest.h"
 
+#include "core/io/ConfinedFolder.h"
 #include "core/io/FileStream.h"
 #include "core/util/PathInsideFolder.h"
-#include "core/util/Utility.h"
 #include "engine/core/Log.h"
 #include "launcher/ZipFileSource.h"
 
@@ -106,6 +106,8 @@ void UnzipRequest::Extract() {
     std::unique_ptr<zip_t, ArchiveCloser> zip(opened);
 
     const fs::path root = fs::path(_destDir).lexically_normal();
+    // Every file is written through the folder opened once, never through a link below it.
+    ConfinedFolder folder(root.string());
     std::vector<std::uint8_t> buffer(kBufferSize);
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count && !stopped(); ++i) {
@@ -126,15 +128,14 @@ void UnzipRequest::Extract() {
         std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip.get(), index, 0));
         if (!entry)
             throw std::runtime_error("damaged entry " + name + ": " + zip_strerror(zip.get()));
-        Utility::MakeSureCanSaveToPath(target.string());
-        if (fs::is_symlink(fs::symlink_status(target)))
-            fs::remove(target); // a dangling link would be followed out of the folder
-        FileStream out(target.string(), FileMode::Create, FileAccess::Write);
+        const std::unique_ptr<FileStream> out = folder.ReplaceFile(SafeRelativePath(name).generic_string());
+        if (!out)
+            throw std::runtime_error("refused entry " + name + ": a symbolic link stands on its way");
         while (!stopped()) {
             const std::size_t n = ReadChunk(entry.get(), buffer, name);
             if (n == 0)
                 break;
-            out.Write(std::span(buffer).first(n));
+            out->Write(std::span(buffer).first(n));
             const std::int64_t written =
                 _unzippedSize.fetch_add(static_cast<std::int64_t>(n), std::memory_order_relaxed) +
                 static_cast<std::int64_t>(n);

@@ -7,9 +7,11 @@
 // Directory entries are skipped (folders are made when a file inside them is written). An entry
 // that is absolute, climbs out of the folder with "..", or is a link or another kind of special
 // file is refused: the extraction stops there with `error`, and nothing is ever written outside
-// the folder. A damaged archive or entry, or a file that cannot be written, also ends it with
-// `error`; the files written before stay. Setting `stopped` ends it after the chunk in hand
-// without `error`.
+// the folder. Files are written through the folder opened once (ConfinedFolder), so a symbolic
+// link standing at a file's place or at a folder on its way is never written through: the
+// extraction stops there with `error` too. A damaged archive or entry, or a file that cannot be
+// written, also ends it with `error`; the files written before stay. Setting `stopped` ends it
+// after the chunk in hand without `error`.
 //
 // The worker writes progress, unzippedSize and error, then isDone last; the owner writes
 // stopped and reads the rest. An owner that sees isDone also sees the final progress and error,

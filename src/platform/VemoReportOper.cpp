@@ -90,7 +90,10 @@ std::size_t VemoReportOper::SentFieldCount(const std::map<std::string, FunnelVal
     return count;
 }
 
-void VemoReportOper::ReportWxCustomData(int /*eventID*/) {}
+void VemoReportOper::ReportWxCustomData(int eventID) {
+    if (wxCustomDataSink)
+        wxCustomDataSink(eventID);
+}
 
 std::string VemoReportOper::MarkerKey(int eventID, const std::string& other1, const std::string& other2) {
     return MarkerPrefix + std::to_string(eventID) + other1 + other2;

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -49,7 +50,11 @@ public:
     // host sets later ("channel" at the launcher step, "event", "tagname", "other_1" and
     // "other_2" at every report) that it does not hold yet.
     static std::size_t SentFieldCount(const std::map<std::string, FunnelValue>& fields);
+    // Custom events of the browser mini-game entry. This host has no messaging-platform SDK to send
+    // them to: they go to `wxCustomDataSink` when one is set (such an SDK's hook, or a test), else
+    // nowhere.
     static void ReportWxCustomData(int eventID);
+    static inline std::function<void(int eventID)> wxCustomDataSink;
 
     engine::Routine DoReportFunnelData(int eventID, std::string other1, std::string other2);
 

@@ -7,6 +7,7 @@
 #include "world/CullingManager.h"
 #include "world/FogGrid.h"
 #include "world/FogGridList.h"
+#include "world/LittleGameLoader.h"
 #include "world/MainCameraController.h"
 #include "world/MainCameraDesignController.h"
 #include "world/MainCameraMove.h"
@@ -81,6 +82,7 @@ void RegisterWorldComponents() {
             .Field("allowMaxDis", &ScreenPickManager::allowMaxDis);
     });
     SerializedFields::Declare<ScreenPickListener>([](auto&) {});
+    SerializedFields::Declare<LittleGameLoader>();
 }
 
 } // namespace Zor

@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Plays the built example game with the player against the example server (started here on a
-# free port, which it writes into a file) in a copy of the game folder, and checks the lines that
-# prove each step happened on both sides; then checks the failures: no server, no scripts at all,
-# and a script error in "main".
+# Installs and plays the built example game with the player in a copy of the game folder: the
+# launcher extracts the packaged files and patches them from 1.0.0 through the example's patch
+# server, then the game plays against the example server (both started here on free ports, which
+# they write into files). Checks the lines that prove each step happened on every side and the
+# installation left behind; that a second start neither extracts nor downloads a patch; then the
+# failures: no server, no scripts at all, and a script error in "main".
 #   player_example.sh <zor-player> <zor-example-server> <built game folder>
+#                     <zor-example-patch-server> <built version server folder>
 set -euo pipefail
-player="$1"; server="$2"; game="$3"
+player="$1"; server="$2"; game="$3"; patch_server="$4"; versions="$5"
 work="$(mktemp -d)"
 server_pid=""
+patch_pid=""
 stop_server() {
   if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
   server_pid=""
 }
-trap 'stop_server; rm -rf "$work"' EXIT
+stop_patch_server() {
+  if [[ -n "$patch_pid" ]]; then kill "$patch_pid" 2>/dev/null || true; wait "$patch_pid" 2>/dev/null || true; fi
+  patch_pid=""
+}
+trap 'stop_server; stop_patch_server; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*"
   echo "---- player output"; cat "$work/out.txt" 2>/dev/null || true
   echo "---- server output"; cat "$work/server.txt" 2>/dev/null || true
+  echo "---- patch server output"; cat "$work/patch.txt" 2>/dev/null || true
   exit 1
 }
 expect_lines() { # file, lines...
@@ -25,7 +34,13 @@ expect_lines() { # file, lines...
 }
 
 mkdir -p "$work/demo"
-cp -r "$game/PersistentData" "$work/demo/" # the built game, without what earlier plays left
+cp -r "$game/Data" "$work/demo/" # the built installation, without what earlier plays left
+"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 90 >"$work/patch.txt" 2>&1 &
+patch_pid=$!
+for _ in $(seq 1 200); do [[ -s "$work/patch_port" ]] && break; sleep 0.05; done
+[[ -s "$work/patch_port" ]] || fail "the patch server did not start"
+patch_port="$(cat "$work/patch_port")"
+ver="VersionBaseUrl=http://127.0.0.1:$patch_port/ver"
 # One game after another; the time limit only bounds a hang.
 "$server" --port 0 --port-file "$work/port" --seconds 60 >"$work/server.txt" 2>&1 &
 server_pid=$!
@@ -35,7 +50,22 @@ port="$(cat "$work/port")"
 
 # The game plays three rounds, one a second, then says bye and quits when the server closes.
 "$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
-  >"$work/out.txt" 2>&1 || fail "the player exited with $?"
+  --set "$ver" >"$work/out.txt" 2>&1 || fail "the player exited with $?"
+# The launcher extracted, patched 1.0.0 -> 1.0.1 -> 1.0.2 with its progress shown, then launched.
+expect_lines "$work/out.txt" "launcher: Extracting... 0%" "launcher: Extracting... 100%" \
+  "launcher: Updating...(" "(1/2)" "(2/2)" "launcher: Launching... 100%" \
+  "[demo] installed version 1.0.2, scripts 1.0.2 (second patch)" \
+  "[demo] notice: the example's patch server brought this installation up to 1.0.2"
+expect_lines "$work/patch.txt" "GET /ver/version.ini 200" "GET /ver/patchlist.txt 200" \
+  "GET /cdn/unkown/patch/1.0.1/1.0.0-1.0.1.zip 200" "GET /cdn/unkown/patch/1.0.2/1.0.1-1.0.2.zip 200" \
+  "GET /ver/svrlistv2.lua 200" "GET /ver/notice.lua 200"
+data="$work/demo/PersistentData"
+expect_lines "$data/config.ini" "EngineVersion = 1.1.0" "Version = 1.0.2" "PatchBaseUrl = http://127.0.0.1:$patch_port/cdn/unkown/patch"
+[[ -s "$data/lua.pak" && -s "$data/protos/proto.pb" && -s "$data/Resource" ]] || fail "the installation lacks a file"
+grep -qF 'version = "1.0.2"' "$data/lua64/game/patchnote.lua" || fail "the second patch's script is not installed"
+ls "$data/download"/*.zip >/dev/null 2>&1 && fail "a patch archive was left in the download folder"
+[[ -s "$data/download/configs/notice.lua" && -s "$data/download/configs/svrlistv2.lua" ]] || fail "the update's scripts are missing"
+expect_lines "$work/demo/demo_summary.json" '"installed":{' '"version":"1.0.2"' '"scripts":"1.0.2"' 
 expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loaded" "[demo] messages registered" \
   "[demo] init: best score so far 0" "[demo] connecting to 127.0.0.1:$port" \
   "[demo] template Board@prefabs/board.ab loaded: Board(Clone) with its image board@atlas/demo" \
@@ -74,13 +104,20 @@ for round in 1 2 3; do
     fail "round $round does not show the server's number $secret"
 done
 
-# A second game finds the first one's score.
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" >"$work/out.txt" 2>&1 ||
+# A second game finds the first one's score, on the installation in place: no extraction, and
+# the version check finds nothing to patch.
+cp "$work/patch.txt" "$work/patch.txt.before"
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 ||
   fail "the second game exited with $?"
 grep -q "\[demo\] init: best score so far [1-9]" "$work/out.txt" || fail "the second game did not see the first score"
+grep -qF "launcher: Extracting..." "$work/out.txt" && fail "the second start extracted again"
+expect_lines "$work/out.txt" "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"
+tail -n +"$(($(wc -l <"$work/patch.txt.before") + 1))" "$work/patch.txt" >"$work/patch.second.txt"
+grep -qF ".zip" "$work/patch.second.txt" && fail "the second start downloaded a patch"
+grep -qF "patchlist.txt" "$work/patch.second.txt" && fail "the second start fetched the patch list"
 
 # Ctrl-C ends the game cleanly: the quit and destroy steps run (the score is saved) and exit is 0.
-"$player" "$work/demo" --fps 60 --set "ExampleServerPort=$port" >"$work/out.txt" 2>&1 &
+"$player" "$work/demo" --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 &
 player_pid=$!
 # Its first round is a second after the welcome, the last one two seconds later: in between.
 for _ in $(seq 1 200); do grep -qF "[demo] round 1:" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
@@ -95,12 +132,23 @@ grep -qF "[demo] finished with" "$work/out.txt" || fail "SIGINT skipped the dest
 # Without the server the game ends at once with a clear message and exit code 3.
 stop_server
 set +e
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" >"$work/out.txt" 2>&1; rc=$?
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
 set -e
 [[ $rc -eq 3 ]] || fail "a game without its server exited with $rc, not 3"
 expect_lines "$work/out.txt" "[demo] the example server at 127.0.0.1:$port is not there" \
   "zor-player: the game quit with code 3"
 grep -qF "[demo] finished with" "$work/out.txt" && fail "a game that was not played was saved"
+
+# Without the version server the launcher shows its quit box (on the console, in the installation's
+# language), presses OK for the player and ends the start: nothing of the game runs.
+stop_patch_server
+set +e
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
+set -e
+[[ $rc -eq 1 ]] || fail "a start without the version server exited with $rc, not 1"
+expect_lines "$work/out.txt" "launcher box: Update: Update Failed!! [OK]" "launcher box: pressed OK" \
+  "zor-player: the launcher ended the start"
+grep -qF "[demo]" "$work/out.txt" && fail "the game ran after the quit box"
 
 mkdir -p "$work/empty"
 set +e
@@ -108,11 +156,18 @@ set +e
 set -e
 [[ $rc -eq 1 ]] || fail "an empty game folder exited with $rc, not 1"
 expect_lines "$work/out.txt" "zor-player: no lua.pak and no scripts folder"
+# The launcher sets the log filter to ordinary lines at its creation; the player's level stands.
+set +e
+"$player" "$work/empty" --log-level error >"$work/out.txt" 2>&1; rc=$?
+set -e
+[[ $rc -eq 1 ]] || fail "an empty game folder at level error exited with $rc, not 1"
+grep -qE "^\[Log\]" "$work/out.txt" && fail "--log-level error let ordinary lines through"
+expect_lines "$work/out.txt" "AppLauncher:Extract Resources Incomplete!!"
 
 mkdir -p "$work/broken/PersistentData/lua64"
 echo 'error("broken on purpose")' >"$work/broken/PersistentData/lua64/main.lua"
 set +e
-"$player" "$work/broken" --frames 5 >"$work/out.txt" 2>&1; rc=$?
+"$player" "$work/broken" --frames 5 --debug-mode >"$work/out.txt" 2>&1; rc=$?
 set -e
 [[ $rc -eq 2 ]] || fail "a failing main exited with $rc, not 2"
 expect_lines "$work/out.txt" 'zor-player: the script "main" failed' "broken on purpose"

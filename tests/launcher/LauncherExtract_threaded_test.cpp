@@ -1,6 +1,7 @@
 // The extraction phase end to end: packaged files copied (Linux) or fetched from the loopback
 // server (Android emulation), the data folder checked byte for byte afterwards.
 #include "LauncherFixture.h"
+#include "RecordingLauncherPanel.h"
 
 #include "core/app/AppRoot.h"
 #include "engine/core/Time.h"
@@ -71,7 +72,7 @@ TEST_P(ExtractWays, ACompleteExtractionRecordsTheEngineVersionAndReportsItsEnd) 
     EXPECT_EQ(FilesUnder(Persistent()), in.expected);
     EXPECT_EQ(Reports(), (std::vector<int>{102, 103, 104}));
     EXPECT_EQ(panel->progress, (std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
-    EXPECT_TRUE(panel->Showed("EXTRACTING_RES"));
+    EXPECT_TRUE(panel->Showed("Extracting..."));
     if (GetParam().fetch) {
         EXPECT_EQ(Gets(), (std::vector<std::string>{"/pkg/config.ini", "/pkg/filelist.txt", "/pkg/lua.pak.7z",
                                                     "/pkg/data/readme.txt", "/pkg/proto/game.pb"}));
@@ -135,6 +136,7 @@ TEST_F(ExtractTest, AnotherEngineVersionWipesTheFolderButKeepsThePlayersDatabase
     EXPECT_EQ(FilesUnder(Persistent()), expected);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "CoExtractResources config.ini Exists!!!"));
     EXPECT_EQ(Reports(), (std::vector<int>{102, 103, 104}));
+    EXPECT_TRUE(panel->Showed("กำลังเปิดทรัพยากร...")) << "the texts are in the kept language already";
 }
 
 TEST_F(ExtractTest, AConfigWithoutTheEngineVersionIsExtractedAgain) {
@@ -299,12 +301,14 @@ TEST_F(ExtractTest, DebugModeExtractsNothing) {
 TEST_F(ExtractTest, TheStartRoutineExtractsAndLaunchesTheHostInOrderAFrameAfterTheLaunchingText) {
     Installation in = Install("k3y");
     Zor::AppLauncher* l = MakeLauncher(true);
+    auto loading = std::make_shared<RecordingLauncherPanel>(); // the scene's loading panel
+    l->SetLoadingPanel(loading);
     EXPECT_EQ(engine::Screen::sleepTimeout(), Zor::AppLauncher::kSleepNever);
     std::vector<std::string> order;
     auto added = [&] {
         return l->gameObject()->GetComponent<Zor::CrashReportSetup>() != nullptr;
     };
-    ASSERT_TRUE(StepUntil([&] { return panel->Showed("LAUNCHING") || added(); }));
+    ASSERT_TRUE(StepUntil([&] { return panel->Showed("Launching...") || added(); }));
     EXPECT_FALSE(added()) << "the frame that shows the text adds nothing yet";
     EXPECT_EQ(panel->progress.back(), 1.0f);
     Frame();
@@ -315,6 +319,11 @@ TEST_F(ExtractTest, TheStartRoutineExtractsAndLaunchesTheHostInOrderAFrameAfterT
               (std::vector<std::string>{"SDKAdapter", "AppRoot", "CrashReportSetup"}));
     EXPECT_EQ(panel->progress.front(), 0.0f);
     EXPECT_EQ(panel->progress.back(), 1.0f);
+    EXPECT_EQ(loading->sliders["Root/ProgressSlider"], panel->progress)
+        << "the panel shows what the sinks get";
+    EXPECT_EQ(loading->texts["Root/MessageText"], panel->texts);
+    EXPECT_EQ(loading->sliders.size(), 1u);
+    EXPECT_EQ(loading->texts.size(), 1u);
     Frame(); // AppRoot's first frame requires "main" from the extracted, unscrambled package
     EXPECT_EQ(Zor::Utility::DoStringEx("return launched").AsString(), "yes");
     EXPECT_EQ(FilesUnder(Persistent())["lua.pak"], in.luaPak);

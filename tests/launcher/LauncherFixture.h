@@ -2,7 +2,7 @@
 // The launcher against real parts: an engine stepped frame by frame, a platform rooted in a
 // temporary folder (Linux, which copies the packaged files, or Android emulation, which fetches
 // them from the loopback server), the loopback HTTP server with its fault switches, the funnel
-// reports posted to it, and a recording panel and a scripted message box in place of the UI.
+// reports posted to it, and a recording status sink and a scripted message box in place of the UI.
 #include "ArchiveFixtures.h"
 #include "HttpPeer.h"
 
@@ -40,7 +40,7 @@ namespace launchertest {
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 
-// The loading panel: every value and text it was given.
+// The launcher's status: every value and text it was given.
 struct RecordingPanel : Zor::LauncherStatusSink {
     std::vector<float> progress;
     std::vector<std::string> texts;
@@ -84,34 +84,6 @@ struct ScriptedBox : Zor::LauncherMessageBox {
         return open;
     }
     Zor::AppMsgBoxOption GetLastOption() const override { return last; }
-};
-
-// The English column of the launcher's texts.
-struct EnglishTexts : Zor::LauncherTexts {
-    std::string GetLangString(Zor::LauncherText id) const override {
-        using T = Zor::LauncherText;
-        switch (id) {
-        case T::EXTRACTING_RES:
-        case T::EXTRACTING_PATCH:
-            return "Extracting...";
-        case T::UPDATING:
-        case T::DOWNLOADING_PATCH:
-            return "Updating...";
-        case T::UPDATE_TITLE:
-            return "Update";
-        case T::GAME_VERSION_TOO_LOW:
-            return "The current game version number is too low. Do you want to start downloading the latest "
-                   "version?";
-        case T::DOWNLOAD:
-            return "Download";
-        case T::CONTINUE:
-            return "Continue";
-        case T::LAUNCHING:
-            return "Launching...";
-        default:
-            return "Update Failed!!";
-        }
-    }
 };
 
 inline Files FilesUnder(const fs::path& root) {
@@ -210,14 +182,16 @@ struct LauncherTest : ::testing::Test {
     // ---- the launcher
     // The launcher object with its funnel reports; a launcher that is not started runs no start
     // routine of its own (a test runs one phase on it).
-    Zor::AppLauncher* MakeLauncher(bool started = false, bool withTexts = false) {
+    // `english` chooses the English texts in the installation's config.ini (otherwise an
+    // installation without "Language" shows the Simplified Chinese ones).
+    Zor::AppLauncher* MakeLauncher(bool started = false, bool english = false) {
+        if (english)
+            Zor::Utility::WriteAppConfig("Language", "en");
         engine::GameObject* go = engine::GameObject::Create("Launcher");
         go->AddComponent<Zor::VemoReportOper>()->funnelPostUrl = server.url("/report/report_client.php");
         auto* l = go->AddComponent<Zor::AppLauncher>();
-        l->SetLoadingPanel(panel);
+        l->AddStatusSink(panel);
         l->SetMsgBox(box);
-        if (withTexts)
-            l->SetTexts(std::make_shared<EnglishTexts>());
         if (!started)
             l->SetEnabled(false);
         launcher = l;
@@ -245,6 +219,8 @@ struct LauncherTest : ::testing::Test {
         ASSERT_TRUE(StepUntil([] { return engine::WebRequestSystem::ActiveCount() == 0; }));
     }
     bool Quit() const { return engine::Application::quitRequested(); }
+    // A launcher text in Simplified Chinese, the language of an installation without "Language".
+    static std::string Chs(const Zor::AppLauncher::LangStrings& strs) { return std::string(strs[0]); }
 
     // ---- what the server saw
     // The funnel events posted, in ascending order.

@@ -1,16 +1,19 @@
 // The online update end to end against the loopback server: version file, channel switch,
 // version gate, zip chain and scatter mode, with the data folder checked byte for byte.
 #include "LauncherFixture.h"
+#include "RecordingLauncherPanel.h"
 
 #include "TestCertificates.h"
 #include "core/app/AppRoot.h"
 #include "core/package/FilePackage.h"
 #include "engine/core/Time.h"
+#include "launcher/AppMsgBox.h"
 #include "launcher/PatchList.h"
 
 namespace {
 
 using namespace launchertest;
+using S = Zor::AppLauncher::StringDefs;
 
 const std::string kReadme1 = "readme v1\n", kReadme2 = "readme v2\n", kReadme3 = "readme v3\n";
 
@@ -163,8 +166,8 @@ TEST_F(UpdateTest, AChainOfThreeArchivesStoresTheVersionAfterEachAndNeverFetches
     EXPECT_EQ(Reports(), (std::vector<int>{105, 106}));
     EXPECT_EQ(Zor::Utility::ReadAppConfig("PatchBaseUrl", ""), Url("/cdn/unkown/patch"))
         << "the host reads it";
-    EXPECT_TRUE(panel->Showed("DOWNLOADING_PATCH"));
-    EXPECT_TRUE(panel->Showed("EXTRACTING_PATCH"));
+    EXPECT_TRUE(panel->Showed(Chs(S::DOWNLOADING_PATCH)));
+    EXPECT_TRUE(panel->Showed(Chs(S::EXTRACTING_PATCH)));
 
     // The next start has nothing to apply.
     Restart();
@@ -232,8 +235,8 @@ TEST_F(UpdateTest, AfterTheSecondArchiveFailsTheNextStartFetchesOnlyWhatIsLeft) 
     Update();
     EXPECT_TRUE(Quit());
     EXPECT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(QuitText(), "DOWNLOAD_PATCH_FAILED");
-    EXPECT_EQ(box->shown.back().title, "UPDATE_TITLE");
+    EXPECT_EQ(QuitText(), Chs(S::DOWNLOAD_PATCH_FAILED));
+    EXPECT_EQ(box->shown.back().title, Chs(S::UPDATE_TITLE));
     EXPECT_EQ(box->shown.back().ok, "OK");
     EXPECT_FALSE(box->shown.back().cancel);
     EXPECT_EQ(ConfigValue("Version"), "1.0.1");
@@ -263,7 +266,7 @@ TEST_F(UpdateTest, ACrcWithLeadingZerosNeverMatchesAndTheArchiveIsDeleted) {
     PatchListText(ChainList("0" + crcB));
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "DOWNLOAD_PATCH_FAILED");
+    EXPECT_EQ(QuitText(), Chs(S::DOWNLOAD_PATCH_FAILED));
     EXPECT_TRUE(capture.Contains(
         engine::LogType::Error,
         "AppLauncher:Download File Check Crc32 Failed!!url = " + Url("/" + ArchivePath("1.0.1", "1.0.2")) +
@@ -292,7 +295,7 @@ TEST_P(UnappliedArchive, KeepsTheVersionDeletesTheArchiveAndShowsTheQuitBox) {
     PatchListText(Line("1.0.1", "1.0.2"));
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "DOWNLOAD_PATCH_FAILED");
+    EXPECT_EQ(QuitText(), Chs(S::DOWNLOAD_PATCH_FAILED));
     EXPECT_TRUE(
         capture.Contains(engine::LogType::Error,
                          "AppLauncher:Unzip Patch Failed!!patch = 1.0.1-1.0.2.zip, Version stays 1.0.1"));
@@ -334,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Fatal {
     const char* name;
     std::function<void(UpdateTest&)> arrange;
-    const char* text;
+    const Zor::AppLauncher::LangStrings* text;
 };
 
 class FatalUpdate : public UpdateTest, public ::testing::WithParamInterface<Fatal> {};
@@ -350,9 +353,9 @@ TEST_P(FatalUpdate, ShowsTheQuitBoxAndEndsTheApplication) {
     const Files before = FilesUnder(Persistent());
     engine->Steps(100, 20.0f); // the 1000 seconds the box waits after the quit, and more
     Settle();
-    EXPECT_EQ(QuitText(), GetParam().text);
+    EXPECT_EQ(QuitText(), Chs(*GetParam().text));
     EXPECT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown.back().title, "UPDATE_TITLE");
+    EXPECT_EQ(box->shown.back().title, Chs(S::UPDATE_TITLE));
     EXPECT_EQ(launcher->gameObject()->GetComponent<Zor::AppRoot>(), nullptr)
         << "no launch after the quit box";
     EXPECT_EQ(FilesUnder(Persistent()), before) << "nothing runs after the quit box";
@@ -363,40 +366,40 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FatalUpdate,
     ::testing::Values(
         Fatal{"NoVersionBase", [](UpdateTest& t) { t.WriteConfig(t.LocalConfig("true", "1.0.0", " ")); },
-              "NO_UPDATE_ADDR"},
+              &S::NO_UPDATE_ADDR},
         Fatal{"VersionFileNotFound", [](UpdateTest& t) { t.server.FailWith("/ver/1/version.ini", 404); },
-              "NO_VERSION_INFO"},
+              &S::NO_VERSION_INFO},
         Fatal{"VersionFileServerError", [](UpdateTest& t) { t.server.FailWith("/ver/1/version.ini", 500); },
-              "NO_VERSION_INFO"},
+              &S::NO_VERSION_INFO},
         Fatal{"UnreadableUseRegengxin",
               [](UpdateTest& t) {
                   t.Version({{"UseRegengxin", "yes"}});
               },
-              "NO_VERSION_INFO"},
+              &S::NO_VERSION_INFO},
         Fatal{"UnreadableSwitchChannel",
               [](UpdateTest& t) {
                   t.Version({{"SwitchChannel", "x"}});
               },
-              "NO_VERSION_INFO"},
+              &S::NO_VERSION_INFO},
         Fatal{"NoPatchBase",
               [](UpdateTest& t) {
                   t.Version({{"PatchBaseUrl", ""}});
               },
-              "NO_PATCH_ADDR"},
+              &S::NO_PATCH_ADDR},
         Fatal{"PatchListNotFound", [](UpdateTest& t) { t.server.FailWith("/ver/1/patchlist.txt", 404); },
-              "DOWNLOAD_PATCH_LIST_FAILED"},
+              &S::DOWNLOAD_PATCH_LIST_FAILED},
         Fatal{"NoChain",
               [](UpdateTest& t) { t.PatchListText(t.Line("1.0.0", "1.0.1") + t.Line("1.0.2", "1.0.3")); },
-              "CANNOT_UPDATE_TO_LATEST_VERSION"},
+              &S::CANNOT_UPDATE_TO_LATEST_VERSION},
         Fatal{"ScatterListNotFound", [](UpdateTest& t) { t.WriteConfig(t.LocalConfig("false")); },
-              "DOWNLOAD_FILELIST_FAILED"}),
+              &S::DOWNLOAD_FILELIST_FAILED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateTest, AnEmptyVersionBaseAsksTheServerNothing) {
     Installed("EngineVersion = 1.1.0\nUpdate = true\nVersion = 1.0.0\n");
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "NO_UPDATE_ADDR");
+    EXPECT_EQ(QuitText(), Chs(S::NO_UPDATE_ADDR));
     EXPECT_TRUE(Gets().empty());
 }
 
@@ -481,6 +484,36 @@ TEST_F(UpdateTest, ContinueAtTheGateGoesOnPatchingHalfASecondLater) {
     EXPECT_TRUE(engine::Platform::Requests().openedUrls.empty());
 }
 
+// The gate's box on its panel, in the installation's language: the panel's Cancel button is
+// Continue, and the update goes on.
+TEST_F(UpdateTest, TheGateBoxOnItsPanelSpeaksTheInstallationsLanguage) {
+    Installed(LocalConfig("true", "1.0.2") + "Language = th\n");
+    Version({{"EngineVersion", "1.0.9"}});
+    Archives();
+    PatchListText(ChainList());
+    MakeLauncher();
+    auto msgPanel = std::make_shared<RecordingLauncherPanel>();
+    launcher->SetMsgBox(std::make_shared<Zor::AppMsgBox>(msgPanel));
+    engine::Coroutine c = launcher->StartCoroutine(launcher->CoUpdateResources());
+    ASSERT_TRUE(StepUntil([&] { return msgPanel->active || c.done(); }));
+    ASSERT_TRUE(msgPanel->active);
+    EXPECT_EQ(msgPanel->Text("Root/TitleText"), "เกมอัปเดต");
+    EXPECT_EQ(msgPanel->Text("Root/MsgBack/MsgText"),
+              "หมายเลขเวอร์ชันปัจจุบันต่ำเกินไป ต้องการเริ่มดาวน์โหลดเวอร์ชันล่าสุดหรือไม่?");
+    EXPECT_EQ(msgPanel->Text("Root/BtnList/OkBtn/Text"), "ดาวน์โหลด");
+    EXPECT_EQ(msgPanel->Text("Root/BtnList/CancelBtn/Text"), "ดำเนินการต่อ");
+    EXPECT_TRUE(msgPanel->childActive.at("Root/BtnList/CancelBtn"));
+    Frame();
+    EXPECT_TRUE(msgPanel->active) << "open until a button is pressed";
+    EXPECT_EQ(Count("/ver/1/patchlist.txt"), 0);
+    msgPanel->Click("Root/BtnList/CancelBtn");
+    ASSERT_TRUE(StepUntil([&] { return c.done(); }));
+    Settle();
+    EXPECT_FALSE(Quit());
+    EXPECT_EQ(ConfigValue("Version"), "1.0.3");
+    EXPECT_TRUE(panel->Showed("กำลังดาวน์โหลดแพ็กอัปเดต...")) << "the status in Thai too";
+}
+
 TEST_F(UpdateTest, DownloadAtTheGateOpensOnlyAWebPageAndQuits) {
     for (const std::string& page :
          {Url("/get-client"), std::string("file:///etc/passwd"), std::string("javascript:x()"),
@@ -560,7 +593,7 @@ TEST_F(UpdateTest, ASwitchBackToABaseUsedInThisStartStopsWithNoVersionInfo) {
     Version({{"SwitchChannel", "1"}}, "ver/7");
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "NO_VERSION_INFO");
+    EXPECT_EQ(QuitText(), Chs(S::NO_VERSION_INFO));
     EXPECT_EQ(Count("/ver/1/version.ini"), 1);
     EXPECT_EQ(Count("/ver/7/version.ini"), 1);
     EXPECT_EQ(ConfigValue("VersionBaseUrl"), Url("/ver/7"));
@@ -575,7 +608,7 @@ TEST_F(UpdateTest, ChannelSwitchesEndAfterThree) {
         Version({{"SwitchChannel", std::to_string(channel + 1)}}, "ver/" + std::to_string(channel));
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "NO_VERSION_INFO");
+    EXPECT_EQ(QuitText(), Chs(S::NO_VERSION_INFO));
     for (int channel = 1; channel <= 4; ++channel)
         EXPECT_EQ(Count("/ver/" + std::to_string(channel) + "/version.ini"), 1) << channel;
     EXPECT_EQ(Count("/ver/5/version.ini"), 0);
@@ -680,7 +713,7 @@ TEST_P(ScatterFaults, KeepTheGoodOldCopyAndItsListEntry) {
     GetParam().arrange(*this);
     Update();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "DOWNLOAD_PATCH_FAILEDdata/readme.txt");
+    EXPECT_EQ(QuitText(), Chs(S::DOWNLOAD_PATCH_FAILED) + "data/readme.txt");
     files["config.ini"] += "UseRegengxin = 0\n";
     files["download/version.ini"] = ReadFile(Www("ver/1/version.ini"));
     files["download/filelist.txt"] = RemoteList();
@@ -731,7 +764,7 @@ TEST_F(UpdateTest, AVersionServerWhoseCertificateIsNotTrustedIsNotBelieved) {
     tls.stop();
     thread.join();
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(QuitText(), "NO_VERSION_INFO");
+    EXPECT_EQ(QuitText(), Chs(S::NO_VERSION_INFO));
     EXPECT_EQ(served.load(), 0);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error,
                                  "AppLauncher:Download File Failed!!url = https://127.0.0.1:"));

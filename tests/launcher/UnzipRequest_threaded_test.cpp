@@ -167,6 +167,25 @@ TEST_F(UnzipTest, AFolderLinkInsideTheTargetDoesNotLeadOut) {
     EXPECT_FALSE(fs::exists(folder.path() / "elsewhere/x.txt"));
 }
 
+TEST_F(UnzipTest, ALinkAtAFilesPlaceIsNeverWrittenThrough) {
+    // Planted at the place of a file the archive brings, pointing out of the folder: once at a
+    // file that exists there, once dangling.
+    WriteFile(folder.path() / "outside.txt", "kept");
+    fs::create_directories(dest / "sub");
+    fs::create_symlink(folder.path() / "outside.txt", dest / "sub/a.txt");
+    fs::create_symlink(folder.path() / "missing.txt", dest / "b.txt");
+    for (const char* name : {"sub/a.txt", "b.txt"}) {
+        SCOPED_TRACE(name);
+        WriteZip(zip, {{name, "through the link", {}}});
+        UnzipRequest request(zip.string(), dest.string());
+        Run(request);
+        EXPECT_TRUE(request.error());
+        EXPECT_TRUE(capture.Contains(engine::LogType::Log, "a symbolic link stands on its way"));
+    }
+    EXPECT_EQ(ReadFile(folder.path() / "outside.txt"), "kept");
+    EXPECT_FALSE(fs::exists(folder.path() / "missing.txt"));
+}
+
 TEST_F(UnzipTest, AMissingOrCorruptArchiveIsDoneWithErrorAndWritesNothing) {
     for (bool exists : {false, true}) {
         if (exists)

@@ -6,6 +6,7 @@
 // File-system failures throw std::filesystem::filesystem_error (or std::runtime_error for archive
 // and codec errors); nothing here swallows them.
 #include "base/LuaByteBuffer.h"
+#include "bindings/Callbacks.h"
 #include "core/io/Stream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -219,6 +220,10 @@ public:
     static engine::Vector4 GetSpriteUvRect(const engine::Sprite* sprite);
     static void OpenAndroidShop(std::string_view idOrPackageName);
     static void OpenAndroidShop(std::string_view idOrPackageName, std::string_view shopName);
+    // Opens the mini game whose root a script placed itself (LittleGame::LittleGameLauncher on
+    // `obj`): nothing for a null object; an object without the launcher logs an error.
+    static void LittleGameStart(engine::GameObject* obj, const Callbacks::LittleGame_OnGameOverCallback& cb,
+                                const std::string& gameParams);
 
     // Drops the shared config.ini object and puts WX_ACCESS_OK back (tests).
     static void ResetForTests();

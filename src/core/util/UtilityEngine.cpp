@@ -1,6 +1,7 @@
 // Utility's helpers over scene objects: layers, render order, lookups in a hierarchy, skeleton
-// swaps, sprite texture coordinates and the Android store page.
+// swaps, sprite texture coordinates, the Android store page and opening a placed mini game.
 #include "base/ListPool.h"
+#include "core/components/LittleGameLauncher.h"
 #include "core/util/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/JavaRuntime.h"
@@ -169,6 +170,18 @@ void Utility::OpenAndroidShop(std::string_view idOrPackageName, std::string_view
         // No Java here (desktop), or Java refused: the store page stays closed.
         engine::Log::Warning("Utility.OpenAndroidShop: {0}", e.what());
     }
+}
+
+void Utility::LittleGameStart(engine::GameObject* obj, const Callbacks::LittleGame_OnGameOverCallback& cb,
+                              const std::string& gameParams) {
+    if (!obj)
+        return;
+    auto* launcher = obj->GetComponent<LittleGame::LittleGameLauncher>();
+    if (!launcher) {
+        engine::Log::Error("LittleGameStart: MiniGame Have not <LittleGameLauncher> cmp, please check!!!");
+        return;
+    }
+    launcher->GameOpen(cb, gameParams);
 }
 
 } // namespace Zor

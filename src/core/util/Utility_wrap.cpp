@@ -359,6 +359,7 @@ void Zor_UtilityWrap::Register(script::Registrar& r) {
         .Method<&U::UnloadUnusedAssets>("UnloadUnusedAssets")
         .Method<&U::OpenIosShop>("OpenIosShop")
         .Overloads<&OpenAndroidShop, &OpenAndroidShopIn>("OpenAndroidShop")
+        .Method<&U::LittleGameStart>("LittleGameStart")
         .Method<&GetWxLauncherFullParam>("GetWxLauncherFullParam")
         .Method<&U::GetWxPlatform>("GetWxPlatform")
         .Overloads<&SetLayerByNumber, &SetLayerByName>("SetLayer")

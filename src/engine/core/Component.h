@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 
 // The argument of a message sent by method name (GameObject::SendMessage).
-using MessageValue = std::variant<std::monostate, bool, int, float, std::string>;
+using MessageValue = std::variant<std::monostate, bool, int, float, std::string, std::vector<std::string>>;
 
 class Component : public Object {
     ZOR_OBJECT(Component, Object, "Component")

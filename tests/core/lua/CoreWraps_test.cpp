@@ -3,6 +3,7 @@
 // root in a temporary folder, and the Lua cases under lua/.
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
+#include "core/components/LittleGameLauncher.h"
 #include "core/config/SimpleConfig.h"
 #include "core/package/FilePackage.h"
 #include "core/script/LuaFileUtils.h"
@@ -112,6 +113,30 @@ TEST_F(CoreWrapsTest, AScriptLearnsThatItsConfigWriteFailed) {
     EXPECT_FALSE(
         state().DoStringResult("return Zor.Utility.WriteAppConfig('Language', 'en')", "=test").AsBool());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "SimpleConfig:Save Failed!!"));
+}
+
+// A mini game a script placed, opened from the script; its result reaches the script's callback,
+// and destroying the game releases the script function.
+TEST_F(CoreWrapsTest, LittleGameStartOpensAPlacedGameWhoseResultReachesTheScript) {
+    engine::GameObject* go = engine::GameObject::Create("Placed");
+    auto* launcher = go->AddComponent<LittleGame::LittleGameLauncher>();
+    engine::GameObject::Create("Plain");
+    state().DoString(R"(
+        function OnOver(result) RESULT = result end
+        Zor.Utility.LittleGameStart(nil, nil, "x")
+        Zor.Utility.LittleGameStart(Engine.GameObject.Find("Plain"), nil, "x")
+        Zor.Utility.LittleGameStart(Engine.GameObject.Find("Placed"), LittleGame.OnGameOverCallback(OnOver), "a||b")
+    )",
+                     "=test");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "LittleGameStart: MiniGame Have not <LittleGameLauncher> cmp, please check!!!"));
+    EXPECT_TRUE(launcher->isRunning);
+    launcher->OnGameOver("won");
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(state().DoStringResult("return RESULT", "=test").AsString(), "won");
+    EXPECT_EQ(state().DoStringResult("return holds(OnOver)", "=test").AsNumber(), 1);
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(state().DoStringResult("return holds(OnOver)", "=test").AsNumber(), 0);
 }
 
 TEST_F(CoreWrapsTest, AppConstFromScripts) {

@@ -10,6 +10,7 @@ local score = require("game.score")
 local summary = require("game.summary")
 local world = require("game.world")
 local log = require("game.log")
+local patchnote = require("game.patchnote")
 
 local game = {}
 
@@ -78,6 +79,18 @@ function game.Init()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
+    -- What the launcher installed: the version config.ini records, the scripts' own note (a
+    -- patch replaces it) and the notice the update fetched into download/configs/.
+    state.installed = { version = config.Get("Version", "none"), scripts = patchnote.version }
+    log.Info("installed version " .. state.installed.version .. ", scripts " .. patchnote.version .. " ("
+        .. patchnote.text .. ")")
+    local found, notice = pcall(require, "configs.notice")
+    if found and type(notice) == "table" then
+        state.installed.notice = notice.text
+        log.Info("notice: " .. tostring(notice.text))
+    else
+        log.Info("no notice from the version server")
+    end
 end
 
 function game.Start()
@@ -130,7 +143,7 @@ function game.Finish()
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
-        battle = battle.summary })
+        battle = battle.summary, installed = state.installed })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 

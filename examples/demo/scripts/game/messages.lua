@@ -6,7 +6,8 @@ local log = require("game.log")
 local messages = { Hello = 100, Welcome = 101, Guess = 102, Verdict = 103, Bye = 104 }
 
 function messages.Register(path)
-    local f = assert(io.open(path or "PersistentData/protos/proto.pb", "rb"))
+    -- The descriptors the launcher installed (the persistent root's protos/proto.pb).
+    local f = assert(io.open(path or (Zor.Utility.GetRuntimePersistentDataPath() .. "/protos/proto.pb"), "rb"))
     local set = f:read("*a")
     f:close()
     assert(protobuf.register(set))
