@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/world/CameraProjection.h"
 #include "engine/world/CullingGroup.h"
 #include "engine/world/Frustum.h"
 #include "world/CullingManager.h"
@@ -118,7 +117,7 @@ void BM_PlainFrustumLoop(benchmark::State& state) {
     std::int64_t visible = 0;
     for (auto _ : state) {
         world.Fly(frame++);
-        const engine::Frustum frustum(engine::WorldToClipMatrix(*world.camera));
+        const engine::Frustum frustum = engine::Frustum::Of(*world.camera);
         for (const auto& s : spheres) {
             visible += frustum.Intersects(s.position, s.radius) ? 1 : 0;
         }

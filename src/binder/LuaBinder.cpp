@@ -59,18 +59,18 @@ constexpr ClassEntry kZorClasses[] = {
     {"SceneLoadManager", &Zor_SceneLoadManagerWrap::Register},
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
     {"UrlAssetLoadManager", &Zor_UrlAssetLoadManagerWrap::Register},
-    {"MainCameraController", nullptr}, // Zor_MainCameraControllerWrap::Register
-    {"MainCameraMove", nullptr},       // Zor_MainCameraMoveWrap::Register
-    {"MainCameraScale", nullptr},      // Zor_MainCameraScaleWrap::Register
-    {"HudTextMesh", nullptr},          // Zor_HudTextMeshWrap::Register
-    {"HudImageMesh", nullptr},         // Zor_HudImageMeshWrap::Register
-    {"HudAsyncImageMesh", nullptr},    // Zor_HudAsyncImageMeshWrap::Register
-    {"HudEffectMesh", nullptr},        // Zor_HudEffectMeshWrap::Register
-    {"TextStyleManager", nullptr},     // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr},        // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr},            // Zor_TextStyleWrap::Register
-    {"ScreenPickListener", nullptr},   // Zor_ScreenPickListenerWrap::Register
-    {"ScreenPickManager", nullptr},    // Zor_ScreenPickManagerWrap::Register
+    {"MainCameraController", &Zor_MainCameraControllerWrap::Register},
+    {"MainCameraMove", &Zor_MainCameraMoveWrap::Register},
+    {"MainCameraScale", &Zor_MainCameraScaleWrap::Register},
+    {"HudTextMesh", nullptr},       // Zor_HudTextMeshWrap::Register
+    {"HudImageMesh", nullptr},      // Zor_HudImageMeshWrap::Register
+    {"HudAsyncImageMesh", nullptr}, // Zor_HudAsyncImageMeshWrap::Register
+    {"HudEffectMesh", nullptr},     // Zor_HudEffectMeshWrap::Register
+    {"TextStyleManager", nullptr},  // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr},     // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr},         // Zor_TextStyleWrap::Register
+    {"ScreenPickListener", &Zor_ScreenPickListenerWrap::Register},
+    {"ScreenPickManager", &Zor_ScreenPickManagerWrap::Register},
     {"CullingManager", &Zor_CullingManagerWrap::Register},
     {"CullingBehaviour", &Zor_CullingBehaviourWrap::Register},
     {"HttpGetRequest", &Zor_HttpGetRequestWrap::Register},

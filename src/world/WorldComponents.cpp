@@ -8,8 +8,15 @@
 #include "world/FogGrid.h"
 #include "world/FogGridList.h"
 #include "world/LittleGameLoader.h"
+#include "world/MainCameraController.h"
+#include "world/MainCameraDesignController.h"
+#include "world/MainCameraMove.h"
+#include "world/MainCameraRotate.h"
+#include "world/MainCameraScale.h"
 #include "world/SceneDynamicLevelInfoList.h"
 #include "world/SceneLoadManager.h"
+#include "world/ScreenPickListener.h"
+#include "world/ScreenPickManager.h"
 
 namespace Zor {
 
@@ -44,6 +51,37 @@ void RegisterWorldComponents() {
             .Field("_dirty", &FogGrid::_dirty);
     });
     SerializedFields::Declare<CityName>([](auto& f) { f.Field("_dirty", &CityName::_dirty); });
+    SerializedFields::Declare<MainCameraController>([](auto& f) {
+        using MCC = MainCameraController;
+        f.Field("_camera", &MCC::_camera)
+            .Field("_cameraEnabled", &MCC::_cameraEnabled)
+            .Field("_cameraCullingMask", &MCC::_cameraCullingMask)
+            .Field("_focusPoint", &MCC::_focusPoint)
+            .Field("_curFocusPoint", &MCC::_curFocusPoint)
+            .Field("_focusDistance", &MCC::_focusDistance)
+            .Field("_curFocusDistance", &MCC::_curFocusDistance)
+            .Field("_freeControl", &MCC::_freeControl)
+            .Field("_moveSpeed", &MCC::_moveSpeed)
+            .Field("_ellipseMoveMode", &MCC::_ellipseMoveMode)
+            .Field("_moveRangeParam1", &MCC::_moveRangeParam1)
+            .Field("_moveRangeParam2", &MCC::_moveRangeParam2);
+    });
+    SerializedFields::Declare<MainCameraMove>(
+        [](auto& f) { f.Field("moveScale", &MainCameraMove::moveScale); });
+    SerializedFields::Declare<MainCameraRotate>([](auto&) {});
+    SerializedFields::Declare<MainCameraScale>([](auto& f) {
+        f.Field("_miniFocusDistance", &MainCameraScale::_miniFocusDistance)
+            .Field("_maxFocusDistance", &MainCameraScale::_maxFocusDistance);
+    });
+    SerializedFields::Declare<MainCameraDesignController>([](auto& f) {
+        f.Field("_cameraRotate", &MainCameraDesignController::_cameraRotate)
+            .Field("_cameraDistance", &MainCameraDesignController::_cameraDistance);
+    });
+    SerializedFields::Declare<ScreenPickManager>([](auto& f) {
+        f.Field("_mainCamera", &ScreenPickManager::_mainCamera)
+            .Field("allowMaxDis", &ScreenPickManager::allowMaxDis);
+    });
+    SerializedFields::Declare<ScreenPickListener>([](auto&) {});
     SerializedFields::Declare<LittleGameLoader>();
 }
 

@@ -75,6 +75,8 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] connected to 127.0.0.1:$port (connection 1)" "[demo] start: Welcome, tester! (3 rounds)" \
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
   "[demo] world: scene world loaded, parts in view: Castle, Flower, House, Pine, Rock" \
+  "Signpost:OnPick:(0.0, 2.0, 20.0)" "[demo] world: picked Signpost at (0.00, 2.00, 20.00)" \
+  "[demo] world: the camera pans to (0.00, 0.00, 100.00)" "[demo] world: the camera zooms to (0.00, 4.00, -40.00)" \
   "[demo] world: after the camera moved, parts in view: Castle, Flower, House, Rock" \
   "[demo] battle report: the Azure banner against the Raiders at Ford of Ash" \
   "[demo] battle replayed: 5 records on connection -1, winner the Azure banner" \
@@ -90,8 +92,9 @@ grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
 expect_lines "$work/demo/demo_summary.json" '"template":"Board(Clone)"' '"image":"coin(Clone)"' '"points":' '"server":"127.0.0.1:'"$port"'"'
 # The coin's baked animation played: its face turned and was hidden at the end of its fade.
 expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":'
-# The world it streamed and the battle it replayed.
+# The world it streamed, picked and panned over, and the battle it replayed.
 expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
+  '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' \
   '"winner":"the Azure banner"' '"connection":-1' '"records":5'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do

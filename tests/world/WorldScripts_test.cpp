@@ -1,16 +1,25 @@
 // The world's classes from scripts, on a state made as the host makes it (the registration tree,
 // the callback factory, start). The cases in lua/world_scripts.lua step frames through `step(n)`.
+#include "UiPanel.h"
 #include "WorldFixture.h"
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/util/Utility.h"
+#include "engine/core/Input.h"
+#include "engine/world/BoxCollider.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
+#include "script/LuaState.h"
 #include "support/LuaCases.h"
 #include "world/BattleReportPlayer.h"
 #include "world/CullingBehaviour.h"
 #include "world/CullingObject.h"
+#include "world/MainCameraController.h"
+#include "world/MainCameraMove.h"
+#include "world/MainCameraScale.h"
 #include "world/SceneLoadManager.h"
+#include "world/ScreenPickListener.h"
+#include "world/ScreenPickManager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +30,7 @@ namespace {
 
 std::string g_file;
 worldtest::WorldTest* g_test = nullptr;
+worldtest::UiPanel* g_panel = nullptr;
 
 std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
     const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
@@ -45,6 +55,54 @@ int Step(lua_State* L) {
     });
 }
 
+// tap(x, y): a touch at that screen point, and the frames of its press and release.
+int Tap(lua_State* L) {
+    return script::Guard(L, [L] {
+        const engine::Vector2 at{script::Stack<float>::Read(L, 1), script::Stack<float>::Read(L, 2)};
+        engine::Input::BeginTouch(0, at);
+        g_test->Frames(1);
+        engine::Input::EndTouch(0);
+        g_test->Frames(2);
+        return 0;
+    });
+}
+
+// ui(x, y, w, h): an event system and a UI panel over that screen rectangle (pixels); ui(): neither.
+int Ui(lua_State* L) {
+    return script::Guard(L, [L] {
+        if (g_panel) {
+            engine::Object::DestroyImmediate(engine::EventSystem::current()->gameObject());
+            engine::Object::DestroyImmediate(g_panel->gameObject());
+            g_panel = nullptr;
+        }
+        if (lua_gettop(L) == 4) {
+            g_panel = worldtest::UiPanel::Make(
+                {script::Stack<float>::Read(L, 1), script::Stack<float>::Read(L, 2),
+                 script::Stack<float>::Read(L, 3), script::Stack<float>::Read(L, 4)});
+        }
+        return 0;
+    });
+}
+
+// holds(f): how many holds the host has on the script function (0 when none).
+int Holds(lua_State* L) {
+    return script::Guard(L, [L] {
+        const std::shared_ptr<script::LuaHandle> handle = script::LuaState::From(L)->ReadFunction(1);
+        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
+        handle->Release();
+        return 1;
+    });
+}
+
+// scroll(dy): the mouse wheel turned by dy, and one frame.
+int Scroll(lua_State* L) {
+    return script::Guard(L, [L] {
+        engine::Input::Scroll({0, script::Stack<float>::Read(L, 1)});
+        g_test->Frames(1);
+        return 0;
+    });
+}
+
 struct WorldScriptsTest : worldtest::WorldTest {
     std::unique_ptr<script::LuaState> state;
 
@@ -63,6 +121,27 @@ struct WorldScriptsTest : worldtest::WorldTest {
         unit->transform()->SetPosition({0, 0, 30});
         Global("unit", unit->AddComponent<Zor::CullingBehaviour>());
         lua_register(L, "step", &Step);
+        lua_register(L, "tap", &Tap);
+        lua_register(L, "scroll", &Scroll);
+        lua_register(L, "ui", &Ui);
+        lua_register(L, "holds", &Holds);
+        // The map camera, and a picking camera at the origin looking along +z at a crate 10 ahead,
+        // kept across the scene switches of the cases.
+        auto* map = engine::GameObject::Create("MapCamera");
+        engine::Object::DontDestroyOnLoad(map);
+        map->AddComponent<engine::Camera>();
+        Global("map", map->AddComponent<Zor::MainCameraController>());
+        Global("mover", map->AddComponent<Zor::MainCameraMove>());
+        Global("scaler", map->AddComponent<Zor::MainCameraScale>());
+        auto* pickEye = engine::GameObject::Create("PickCamera");
+        engine::Object::DontDestroyOnLoad(pickEye);
+        pickEye->AddComponent<engine::Camera>();
+        Global("picker", pickEye->AddComponent<Zor::ScreenPickManager>());
+        auto* crate = engine::GameObject::Create("Crate");
+        engine::Object::DontDestroyOnLoad(crate);
+        crate->transform()->SetPosition({0, 0, 10});
+        crate->AddComponent<engine::BoxCollider>()->size = {4, 4, 2};
+        Global("crate", crate->AddComponent<Zor::ScreenPickListener>());
         const std::string report = (folder.path() / "battle.rep").string();
         // Two records: command 8570 "sum", command 8368 "end".
         const std::vector<std::uint8_t> bytes{0, 0, 0x21, 0x7A, 0, 0, 0, 3, 's', 'u', 'm',
@@ -77,6 +156,7 @@ struct WorldScriptsTest : worldtest::WorldTest {
         engine.reset();
         state->Dispose();
         g_test = nullptr;
+        g_panel = nullptr;
         WorldTest::TearDown();
     }
     void Global(const char* name, engine::Object* o) {

@@ -1,7 +1,6 @@
 #include "engine/world/CullingGroup.h"
 
 #include "engine/core/Log.h"
-#include "engine/world/CameraProjection.h"
 #include "engine/world/Frustum.h"
 
 #include <algorithm>
@@ -119,7 +118,7 @@ void CullingGroup::Evaluate() {
     }
     std::optional<Frustum> frustum;
     if (const Camera* camera = camera_.get()) {
-        frustum.emplace(WorldToClipMatrix(*camera));
+        frustum.emplace(Frustum::Of(*camera));
     }
     const Vector3 reference = ReferencePoint();
     const std::shared_ptr<bool> alive = alive_;

@@ -7,8 +7,8 @@
 //   The group keeps a state per slot (visible, band). EraseSwapBack(i) moves the last live
 //   sphere, and its state, into slot i, so the moved sphere raises no event for the move.
 //   Slots that become live through a larger count start invisible in band 0.
-// - Visibility: the sphere intersects the target camera's frustum (WorldToClipMatrix). Without
-//   a live camera no sphere is visible.
+// - Visibility: the sphere intersects the target camera's frustum (Frustum::Of: the camera's
+//   own lens, perspective or orthographic). Without a live camera no sphere is visible.
 // - Distance: from the reference point (a transform, a fixed point, or else the camera's
 //   position) to the sphere's surface: the distance to the centre minus the radius, 0 inside
 //   the sphere. Band: the number of band boundaries at or below that distance, so with the

@@ -1,5 +1,7 @@
 #include "engine/world/Frustum.h"
 
+#include "engine/render/Camera.h"
+
 namespace engine {
 
 namespace {
@@ -26,6 +28,10 @@ Frustum::Frustum(const Matrix4x4& m) {
     planes_[Top] = PlaneOf(r3 - r1);
     planes_[Near] = PlaneOf(r3 + r2);
     planes_[Far] = PlaneOf(r3 - r2);
+}
+
+Frustum Frustum::Of(const Camera& camera) {
+    return Frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
 }
 
 } // namespace engine

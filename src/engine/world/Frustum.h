@@ -11,12 +11,16 @@
 
 namespace engine {
 
+class Camera;
+
 class Frustum {
 public:
     enum Side { Left, Right, Bottom, Top, Near, Far };
 
     Frustum() = default;
     explicit Frustum(const Matrix4x4& worldToClip);
+    // The view volume of the camera with its own lens: projectionMatrix() * worldToCameraMatrix().
+    static Frustum Of(const Camera& camera);
 
     const Plane& plane(Side side) const { return planes_[side]; }
     const std::array<Plane, 6>& planes() const { return planes_; }

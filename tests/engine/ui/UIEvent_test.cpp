@@ -30,6 +30,8 @@ public:
                     return "";
                 } else if constexpr (std::is_same_v<V, bool>) {
                     return v ? "true" : "false";
+                } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+                    return fmt::format("{}", fmt::join(v, ","));
                 } else {
                     return fmt::format("{}", v);
                 }

@@ -110,6 +110,43 @@ TEST_F(CullingGroupTest, EventsComeOnlyForChangesInIndexOrder) {
     EXPECT_EQ(Frame(), (Events{"0+", "1-", "2+", "3+"}));
 }
 
+TEST_F(CullingGroupTest, TheFrustumIsTheCamerasOwnLens) {
+    // Ahead at 20; beside the view at depth 2 (a 60 degree view is 1.15 high there); 4 up and 10
+    // ahead; 200 ahead.
+    Spheres({{{0, 0, 20}, 0.1f}, {{0, 3, 2}, 0.1f}, {{0, 4, 10}, 0.1f}, {{0, 0, 200}, 0.1f}});
+    struct Case {
+        const char* lens;
+        std::function<void(Camera&)> set;
+        std::vector<bool> visible;
+    };
+    const Case cases[] = {
+        {"the default lens", [](Camera&) {}, {true, false, true, true}},
+        {"a narrow view", [](Camera& c) { c.fieldOfView = 20; }, {true, false, false, true}},
+        {"a near far plane", [](Camera& c) { c.farClipPlane = 100; }, {true, false, true, false}},
+        {"orthographic, 5 high either way",
+         [](Camera& c) { c.orthographic = true; },
+         {true, true, true, true}},
+        {"orthographic, 2 high",
+         [](Camera& c) {
+             c.orthographic = true;
+             c.orthographicSize = 2;
+         },
+         {true, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lens);
+        camera->fieldOfView = 60;
+        camera->farClipPlane = 1000;
+        camera->orthographic = false;
+        camera->orthographicSize = 5;
+        c.set(*camera);
+        Frame();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(group.IsVisible(i), c.visible[static_cast<std::size_t>(i)]) << "sphere " << i;
+        }
+    }
+}
+
 TEST_F(CullingGroupTest, DistancesAreMeasuredFromTheReferencePoint) {
     Spheres({{{0, 0, 10}, 0}});
     EXPECT_EQ(Frame(), Events{"0+"}) << "from the camera by default";

@@ -1,15 +1,21 @@
 -- The example's small world, from the scene bundle "scenes/world.ab" the build makes with
 -- zor-bundle (examples/demo/art/world_scene.json): a camera with the culling manager, and parts on
 -- five streaming levels that Zor.SceneLoadManager instances while they are in view and near enough.
--- Once the scene has settled the camera moves 60 units ahead; half a second later the parts in view
--- are counted again: some went back to the pool, one came in.
+-- The camera is a map camera (Zor.MainCameraController, with pan and zoom by touch and mouse, and
+-- Zor.ScreenPickManager for taps on the world). Once the scene has settled the script picks the
+-- signpost in front of the camera (its listener logs the pick and tells the script), then pans the
+-- focus point 50 units ahead and zooms in a little, which brings the camera 60 units ahead; half a
+-- second later the parts in view are counted again: some went back to the pool, one came in.
 local log = require("game.log")
 
 local world = { summary = { scene = "world", stages = {} } }
 
 local STAGES = { "LastSceneUnloaded", "EmptySceneLoaded", "SceneAssetBundleLoaded", "SceneLoaded",
     "SceneDynamicLevelsLoaded", "SceneLoadFailed" }
-local MOVE = Vector3.New(0, 5, 60)
+-- The camera starts at (0, 5, 0): focus point (0, 0, 50), offset (0, 5, -50); the pan and the zoom
+-- bring it to (0, 4, 60).
+local PAN = Vector3.New(0, 0, 100)
+local ZOOM = Vector3.New(0, 4, -40)
 local SETTLE_SECONDS = 0.5
 
 local function StageName(e)
@@ -44,9 +50,36 @@ function world.OnStage(e)
         world.summary.inView = PartsInView()
         log.Info("world: scene " .. world.summary.scene .. " loaded, parts in view: "
             .. table.concat(world.summary.inView, ", "))
-        Engine.GameObject.Find("WorldCamera").transform.position = MOVE
+        world.Pick()
+        world.MoveCamera()
         world.movedAt = Engine.Time.time
     end
+end
+
+-- The signpost's listener hears its pick (a tap on it through Zor.ScreenPickManager, or this
+-- script's call) with the point.
+function world.Pick()
+    local listener = Engine.GameObject.Find("Signpost"):GetComponent("Zor.ScreenPickListener")
+    listener.onPickCallback = Zor.OnPickCallback(function(point)
+        world.summary.picked = "Signpost at " .. tostring(point)
+        log.Info("world: picked " .. world.summary.picked)
+    end)
+    listener:OnPick(listener.transform.position)
+end
+
+-- The scripted pan and zoom; the controller eases the camera there and reports both changes.
+function world.MoveCamera()
+    local map = Engine.GameObject.Find("WorldCamera"):GetComponent("Zor.MainCameraController")
+    map.onCameraPositionChangeCallback = Zor.MainCameraController.OnCameraPositionChangeCallback(function(pos)
+        world.summary.focusPoint = tostring(pos)
+        log.Info("world: the camera pans to " .. tostring(pos))
+    end)
+    map.onCameraScaleChangeCallback = Zor.MainCameraController.OnCameraScaleChangeCallback(function(dis)
+        world.summary.focusDistance = tostring(dis)
+        log.Info("world: the camera zooms to " .. tostring(dis))
+    end)
+    map:SetFocusPoint(PAN)
+    map.focusDistance = ZOOM
 end
 
 function world.OnProgress(p)
