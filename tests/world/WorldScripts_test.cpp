@@ -1,6 +1,6 @@
 // The world's classes from scripts, on a state made as the host makes it (the registration tree,
 // the callback factory, start). The cases in lua/world_scripts.lua step frames through `step(n)`.
-#include "WorldFixture.h"
+#include "HudFixture.h"
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/util/Utility.h"
@@ -11,6 +11,7 @@
 #include "world/CullingBehaviour.h"
 #include "world/CullingObject.h"
 #include "world/SceneLoadManager.h"
+#include "world/hud/WorldTileMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 namespace {
 
 std::string g_file;
-worldtest::WorldTest* g_test = nullptr;
+worldtest::HudTest* g_test = nullptr;
 
 std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
     const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
@@ -45,11 +46,11 @@ int Step(lua_State* L) {
     });
 }
 
-struct WorldScriptsTest : worldtest::WorldTest {
+struct WorldScriptsTest : worldtest::HudTest {
     std::unique_ptr<script::LuaState> state;
 
     void SetUp() override {
-        WorldTest::SetUp();
+        HudTest::SetUp();
         g_test = this;
         state = std::make_unique<script::LuaState>(&ReadLua);
         Zor::LuaBinder::Bind(*state);
@@ -62,6 +63,8 @@ struct WorldScriptsTest : worldtest::WorldTest {
         auto* unit = engine::GameObject::Create("unit");
         unit->transform()->SetPosition({0, 0, 30});
         Global("unit", unit->AddComponent<Zor::CullingBehaviour>());
+        Global("hud", sprites());
+        Global("tiles", engine::GameObject::Create("tiles")->AddComponent<Zor::WorldTileMesh>());
         lua_register(L, "step", &Step);
         const std::string report = (folder.path() / "battle.rep").string();
         // Two records: command 8570 "sum", command 8368 "end".
@@ -77,7 +80,7 @@ struct WorldScriptsTest : worldtest::WorldTest {
         engine.reset();
         state->Dispose();
         g_test = nullptr;
-        WorldTest::TearDown();
+        HudTest::TearDown();
     }
     void Global(const char* name, engine::Object* o) {
         script::PushEngineObject(state->L(), o);
@@ -87,6 +90,10 @@ struct WorldScriptsTest : worldtest::WorldTest {
 
 TEST_F(WorldScriptsTest, TheWorldFromScripts) {
     luacases::RunLuaCases(*state, "world_scripts");
+}
+
+TEST_F(WorldScriptsTest, TheWorldHudFromScripts) {
+    luacases::RunLuaCases(*state, "hud_scripts");
 }
 
 } // namespace
