@@ -40,8 +40,8 @@ TEST_F(WorldTileMeshTest, TheGridIsOneMeshOfFourVerticesAndTwoTrianglesPerTile) 
         int tile;
         Vector3 lowerLeft;
     };
-    for (const Case& c : {Case{0, {0, 0, 0}}, Case{99, {990, 0, 0}}, Case{100, {0, 10, 0}},
-                          Case{9999, {990, 990, 0}}}) {
+    for (const Case& c :
+         {Case{0, {0, 0, 0}}, Case{99, {990, 0, 0}}, Case{100, {0, 10, 0}}, Case{9999, {990, 990, 0}}}) {
         SCOPED_TRACE(c.tile);
         const auto& v = mesh->vertices();
         const int k = 4 * c.tile;

@@ -26,7 +26,8 @@ void HudAdjust::LateUpdate() {
     if (camera->fieldOfView != _lastFieldOfView) {
         _lastFieldOfView = camera->fieldOfView;
         constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-        const float base = 2.0f * std::tan(_lastFieldOfView * kDegToRad / 2.0f) / AppConst::Get().ReferenceScreenHeight;
+        const float base =
+            2.0f * std::tan(_lastFieldOfView * kDegToRad / 2.0f) / AppConst::Get().ReferenceScreenHeight;
         _baseScale = engine::Vector3::one * base;
     }
     engine::Transform* eye = camera->transform();
@@ -35,7 +36,8 @@ void HudAdjust::LateUpdate() {
     node->SetForward(forward);
     if (_autoScale) {
         const engine::Vector3 world = transform()->lossyScale();
-        node->SetLocalScale({depth * _baseScale.x / BoundedScale(world.x), depth * _baseScale.y / BoundedScale(world.y),
+        node->SetLocalScale({depth * _baseScale.x / BoundedScale(world.x),
+                             depth * _baseScale.y / BoundedScale(world.y),
                              depth * _baseScale.z / BoundedScale(world.z)});
     }
 }

@@ -40,7 +40,8 @@ void HudEffectMesh::SetAssetId(const std::string& assetId) {
 }
 
 void HudEffectMesh::Start() {
-    _bounds = engine::Bounds({0.0f, 0.0f, 0.0f}, {static_cast<float>(_width), static_cast<float>(_height), 0.0f});
+    _bounds =
+        engine::Bounds({0.0f, 0.0f, 0.0f}, {static_cast<float>(_width), static_cast<float>(_height), 0.0f});
     _layoutDirty = true;
     Unload();
     StartLoad();
@@ -70,14 +71,14 @@ void HudEffectMesh::StartLoad() {
         return;
     }
     engine::Ref<HudEffectMesh> self(this);
-    _loadSerial = loader->Load(_assetId, {},
-                               ObjectLoadCallback::FromFunction(
-                                   [self](const script::LuaValue&, engine::GameObject* instance,
-                                          const std::string&, const script::LuaValue&) {
-                                       if (self) {
-                                           self->OnEffectLoaded(instance);
-                                       }
-                                   }));
+    _loadSerial = loader->Load(
+        _assetId, {},
+        ObjectLoadCallback::FromFunction([self](const script::LuaValue&, engine::GameObject* instance,
+                                                const std::string&, const script::LuaValue&) {
+            if (self) {
+                self->OnEffectLoaded(instance);
+            }
+        }));
 }
 
 void HudEffectMesh::Unload() {

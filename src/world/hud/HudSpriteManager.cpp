@@ -71,7 +71,8 @@ const HudSpriteInfo& HudSpriteManager::FindSpriteInfo(std::string_view name) con
 
 engine::Material* HudSpriteManager::spriteMaterial() {
     if (!_spriteMaterial) {
-        _spriteMaterial = engine::ObjectStore::Create<engine::Material>(engine::Shader::Find("Zor/UI/Default"));
+        _spriteMaterial =
+            engine::ObjectStore::Create<engine::Material>(engine::Shader::Find("Zor/UI/Default"));
         _spriteMaterial->SetName("HudImage");
     }
     return _spriteMaterial.get();

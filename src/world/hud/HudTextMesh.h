@@ -45,7 +45,8 @@ public:
     float _outlineDistance = 0.8f;
 
 private:
-    void AddQuad(const engine::CharacterInfo& glyph, float x, float s, float dx, float dy, const engine::Color& color);
+    void AddQuad(const engine::CharacterInfo& glyph, float x, float s, float dx, float dy,
+                 const engine::Color& color);
 
     int _rebuiltListener = 0;
     bool _generating = false; // a rebuild of the font's texture by our own request is ours already
