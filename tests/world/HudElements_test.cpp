@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
 #include "world/hud/HudAdjust.h"
 #include "world/hud/HudEffectMesh.h"
@@ -322,6 +323,39 @@ TEST_F(HudAdjustTest, TheBaseScaleIsRecomputedOnlyWhenTheFieldOfViewChanges) {
     camera->transform()->SetForward({1, 0, 0});
     Frames(1);
     EXPECT_NEAR(node->forward().z, 1, 1e-5) << "without a main camera nothing moves";
+}
+
+} // namespace
+
+namespace {
+
+using worldtest::HudTest;
+
+TEST_F(HudTest, HudMeshesDrawInUiCoverInTheirOrderLikeOtherMeshes) {
+    sprites();
+    auto* bar = engine::GameObject::Create("bar")->AddComponent<Zor::HudImageMesh>();
+    bar->SetSpriteName("bar");
+    bar->SetHeight(20);
+    bar->transform()->SetPosition({0, 0, 50});
+    auto* back = engine::GameObject::Create("back")->AddComponent<Zor::HudImageMesh>();
+    back->SetSpriteName("bar");
+    back->SetHeight(20);
+    back->SetRenderOrder(Zor::HudMeshRenderOrder::BackImage);
+    back->transform()->SetPosition({0, 0, 40});
+    auto* plain = engine::GameObject::Create("plain")->AddComponent<Zor::HudImageMesh>();
+    plain->SetSpriteName("bar");
+    plain->SetHeight(20);
+    plain->SetRenderLv(2);
+    plain->SetRenderOrder(Zor::HudMeshRenderOrder::Text);
+    plain->transform()->SetPosition({0, 0, 30});
+    Frames(1);
+    std::vector<std::string> lines;
+    for (const engine::DrawOrderEntry& e : engine::RenderPipeline::DrawOrder()) {
+        lines.push_back(e.ToString());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"MeshRenderer 'back' cam=camera UICover/10",
+                                               "MeshRenderer 'bar' cam=camera UICover/11",
+                                               "MeshRenderer 'plain' cam=camera UICover/22"}));
 }
 
 } // namespace

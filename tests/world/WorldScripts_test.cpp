@@ -11,6 +11,9 @@
 #include "world/CullingBehaviour.h"
 #include "world/CullingObject.h"
 #include "world/SceneLoadManager.h"
+#include "world/hud/HudEffectMesh.h"
+#include "world/hud/HudImageMesh.h"
+#include "world/hud/HudTextMesh.h"
 #include "world/hud/WorldTileMesh.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,9 @@ struct WorldScriptsTest : worldtest::HudTest {
         Global("unit", unit->AddComponent<Zor::CullingBehaviour>());
         Global("hud", sprites());
         Global("tiles", engine::GameObject::Create("tiles")->AddComponent<Zor::WorldTileMesh>());
+        Global("image", engine::GameObject::Create("image")->AddComponent<Zor::HudImageMesh>());
+        Global("label", engine::GameObject::Create("label")->AddComponent<Zor::HudTextMesh>());
+        Global("effect", engine::GameObject::Create("effect")->AddComponent<Zor::HudEffectMesh>());
         lua_register(L, "step", &Step);
         const std::string report = (folder.path() / "battle.rep").string();
         // Two records: command 8570 "sum", command 8368 "end".
