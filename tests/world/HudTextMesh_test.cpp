@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 #include "engine/core/Application.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphSource.h"
 #include "engine/render/Utf8Codec.h"
 #include "world/hud/HudTextMesh.h"
 
@@ -211,6 +212,47 @@ TEST_F(HudTextTest, ARebuiltFontTextureRebuildsTheTextsOfThatFontAtOnce) {
     engine::Object::DestroyImmediate(mine->gameObject());
     small->RequestCharactersInTexture(std::string_view("城市名称地图世界军队资源战斗报告"), 60);
     SUCCEED() << "a destroyed text is no longer told";
+}
+
+} // namespace
+
+namespace {
+
+// Square glyphs of side size / 2 with an advance of size, for a fixed-size font of size 16.
+struct BoxGlyphs final : engine::GlyphSource {
+    bool HasGlyph(char32_t) const override { return true; }
+    engine::LineMetrics Metrics(int size) const override { return {size, 0, size + 1}; }
+    std::optional<engine::GlyphBitmap> Render(char32_t ch, int size, engine::FontStyle style) override {
+        engine::GlyphBitmap g;
+        g.info.index = ch;
+        g.info.size = size;
+        g.info.style = style;
+        g.info.advance = size;
+        g.info.maxX = g.width = size / 2;
+        g.info.maxY = g.height = size / 2;
+        g.alpha.assign(static_cast<std::size_t>(g.width * g.height), 255);
+        return g;
+    }
+};
+
+TEST_F(HudTextTest, AFixedSizeFontDrawsAtItsOwnSizeAndMissingSizesFallBackBelowThenAbove) {
+    engine::Font* fixed = engine::Font::CreateFromSource(std::make_unique<BoxGlyphs>(), "boxes", false, 16);
+    fixed->RequestCharactersInTexture(std::string_view("A"), 16);
+    fixed->RequestCharactersInTexture(std::string_view("B"), 15);
+    fixed->RequestCharactersInTexture(std::string_view("C"), 17);
+    HudTextMesh* t = Text("ABCD", false, fixed);
+    t->SetPivot({0, 0.5f});
+    Frames(1);
+    const auto& v = t->mesh()->vertices();
+    ASSERT_EQ(v.size(), 16u);
+    // Scale 32 / 16 = 2: A is 8 x 8 at 16 (16 wide), B 7 x 7 at 15, C 8 x 8 at 17, D has no glyph.
+    EXPECT_FLOAT_EQ(v[1].x - v[0].x, 16);
+    EXPECT_FLOAT_EQ(v[4].x, 32) << "A advanced 2 * 16";
+    EXPECT_FLOAT_EQ(v[5].x - v[4].x, 14) << "B from size 15";
+    EXPECT_FLOAT_EQ(v[8].x, 32 + 30) << "B advanced 2 * 15";
+    EXPECT_FLOAT_EQ(v[9].x - v[8].x, 16) << "C from size 17";
+    EXPECT_EQ(v[12], v[14]) << "D: an empty quad";
+    EXPECT_FLOAT_EQ(v[12].x, 32 + 30 + 34);
 }
 
 } // namespace
