@@ -47,11 +47,11 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
-    {"EmojiManager", nullptr},     // Zor_EmojiManagerWrap::Register
-    {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
-    {"RichText", nullptr},         // Zor_RichTextWrap::Register
-    {"UIDragItem", nullptr},       // Zor_UIDragItemWrap::Register
-    {"UIDragButton", nullptr},     // Zor_UIDragButtonWrap::Register
+    {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
+    {"HudSpriteManager", &Zor_HudSpriteManagerWrap::Register},
+    {"RichText", nullptr},     // Zor_RichTextWrap::Register
+    {"UIDragItem", nullptr},   // Zor_UIDragItemWrap::Register
+    {"UIDragButton", nullptr}, // Zor_UIDragButtonWrap::Register
     {"BattleReportPlayer", &Zor_BattleReportPlayerWrap::Register},
     {"WindowsScript", &Zor_WindowsScriptWrap::Register},
     {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
@@ -62,13 +62,13 @@ constexpr ClassEntry kZorClasses[] = {
     {"MainCameraController", &Zor_MainCameraControllerWrap::Register},
     {"MainCameraMove", &Zor_MainCameraMoveWrap::Register},
     {"MainCameraScale", &Zor_MainCameraScaleWrap::Register},
-    {"HudTextMesh", nullptr},       // Zor_HudTextMeshWrap::Register
-    {"HudImageMesh", nullptr},      // Zor_HudImageMeshWrap::Register
-    {"HudAsyncImageMesh", nullptr}, // Zor_HudAsyncImageMeshWrap::Register
-    {"HudEffectMesh", nullptr},     // Zor_HudEffectMeshWrap::Register
-    {"TextStyleManager", nullptr},  // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr},     // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr},         // Zor_TextStyleWrap::Register
+    {"HudTextMesh", &Zor_HudTextMeshWrap::Register},
+    {"HudImageMesh", &Zor_HudImageMeshWrap::Register},
+    {"HudAsyncImageMesh", &Zor_HudAsyncImageMeshWrap::Register},
+    {"HudEffectMesh", &Zor_HudEffectMeshWrap::Register},
+    {"TextStyleManager", nullptr},   // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr},      // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr},          // Zor_TextStyleWrap::Register
     {"ScreenPickListener", &Zor_ScreenPickListenerWrap::Register},
     {"ScreenPickManager", &Zor_ScreenPickManagerWrap::Register},
     {"CullingManager", &Zor_CullingManagerWrap::Register},
@@ -93,12 +93,12 @@ constexpr ClassEntry kZorClasses[] = {
     {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
-    {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
-    {"UIEventUtil", nullptr},   // Zor_UIEventUtilWrap::Register
+    {"WorldTileMesh", &Zor_WorldTileMeshWrap::Register},
+    {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
     {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
-    {"UIModuleBase", nullptr},     // Zor_UIModuleBaseWrap::Register
-    {"HudMeshBase", nullptr},      // Zor_HudMeshBaseWrap::Register
-    {"HudLayoutElement", nullptr}, // Zor_HudLayoutElementWrap::Register
+    {"UIModuleBase", nullptr}, // Zor_UIModuleBaseWrap::Register
+    {"HudMeshBase", &Zor_HudMeshBaseWrap::Register},
+    {"HudLayoutElement", &Zor_HudLayoutElementWrap::Register},
     {"PanelSubRenderer", nullptr}, // Zor_PanelSubRendererWrap::Register
 };
 

@@ -17,6 +17,14 @@
 #include "world/SceneLoadManager.h"
 #include "world/ScreenPickListener.h"
 #include "world/ScreenPickManager.h"
+#include "world/hud/HudAdjust.h"
+#include "world/hud/HudAsyncImageMesh.h"
+#include "world/hud/HudEffectMesh.h"
+#include "world/hud/HudImageMesh.h"
+#include "world/hud/HudLayout.h"
+#include "world/hud/HudSpriteManager.h"
+#include "world/hud/HudTextMesh.h"
+#include "world/hud/WorldTileMesh.h"
 
 namespace Zor {
 
@@ -83,6 +91,57 @@ void RegisterWorldComponents() {
     });
     SerializedFields::Declare<ScreenPickListener>([](auto&) {});
     SerializedFields::Declare<LittleGameLoader>();
+    SerializedFields::Declare<HudSpriteManager>([](auto&) {});
+    SerializedFields::Declare<HudLayoutElement>([](auto& f) {
+        f.Field("_pivot", &HudLayoutElement::_pivot)
+            .Field("_graphicsDirty", &HudLayoutElement::_graphicsDirty)
+            .Field("_layoutDirty", &HudLayoutElement::_layoutDirty);
+    });
+    SerializedFields::Declare<HudMeshBase>([](auto& f) {
+        f.Field("_renderOrder", &HudMeshBase::_renderOrder)
+            .Field("_renderLv", &HudMeshBase::_renderLv)
+            .Field("_color", &HudMeshBase::_color)
+            .Field("_enableZ", &HudMeshBase::_enableZ);
+    });
+    SerializedFields::Declare<HudImageMesh>([](auto& f) {
+        f.Field("_spriteName", &HudImageMesh::_spriteName)
+            .Field("_height", &HudImageMesh::_height)
+            .Field("_percent", &HudImageMesh::_percent);
+    });
+    SerializedFields::Declare<HudAsyncImageMesh>([](auto& f) {
+        f.Field("_imageId", &HudAsyncImageMesh::_imageId)
+            .Field("_height", &HudAsyncImageMesh::_height)
+            .Field("_percent", &HudAsyncImageMesh::_percent);
+    });
+    SerializedFields::Declare<HudTextMesh>([](auto& f) {
+        f.Field("_text", &HudTextMesh::_text)
+            .Field("_font", &HudTextMesh::_font)
+            .Field("_fontSize", &HudTextMesh::_fontSize)
+            .Field("_characterSpace", &HudTextMesh::_characterSpace)
+            .Field("_showOutline", &HudTextMesh::_showOutline)
+            .Field("_outlineColor", &HudTextMesh::_outlineColor)
+            .Field("_outlineDistance", &HudTextMesh::_outlineDistance);
+    });
+    SerializedFields::Declare<HudLayout>([](auto& f) {
+        f.Field("_layoutType", &HudLayout::_layoutType)
+            .Field("_space", &HudLayout::_space)
+            .Field("_offset", &HudLayout::_offset);
+    });
+    SerializedFields::Declare<HudEffectMesh>([](auto& f) {
+        f.Field("_width", &HudEffectMesh::_width)
+            .Field("_height", &HudEffectMesh::_height)
+            .Field("_effectScale", &HudEffectMesh::_effectScale)
+            .Field("_assetId", &HudEffectMesh::_assetId);
+    });
+    SerializedFields::Declare<HudAdjust>([](auto& f) {
+        f.Field("_adjustNodeTrans", &HudAdjust::_adjustNodeTrans)
+            .Field("_autoScale", &HudAdjust::_autoScale)
+            .Field("_baseScale", &HudAdjust::_baseScale)
+            .Field("_lastFieldOfView", &HudAdjust::_lastFieldOfView);
+    });
+    SerializedFields::Declare<WorldTileMesh>([](auto& f) {
+        f.Field("_color", &WorldTileMesh::_color).Field("_tileSize", &WorldTileMesh::_tileSize);
+    });
 }
 
 } // namespace Zor

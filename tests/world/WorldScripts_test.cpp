@@ -1,7 +1,7 @@
 // The world's classes from scripts, on a state made as the host makes it (the registration tree,
 // the callback factory, start). The cases in lua/world_scripts.lua step frames through `step(n)`.
+#include "HudFixture.h"
 #include "UiPanel.h"
-#include "WorldFixture.h"
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/util/Utility.h"
@@ -20,6 +20,10 @@
 #include "world/SceneLoadManager.h"
 #include "world/ScreenPickListener.h"
 #include "world/ScreenPickManager.h"
+#include "world/hud/HudEffectMesh.h"
+#include "world/hud/HudImageMesh.h"
+#include "world/hud/HudTextMesh.h"
+#include "world/hud/WorldTileMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,7 @@
 namespace {
 
 std::string g_file;
-worldtest::WorldTest* g_test = nullptr;
+worldtest::HudTest* g_test = nullptr;
 worldtest::UiPanel* g_panel = nullptr;
 
 std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
@@ -103,11 +107,11 @@ int Scroll(lua_State* L) {
     });
 }
 
-struct WorldScriptsTest : worldtest::WorldTest {
+struct WorldScriptsTest : worldtest::HudTest {
     std::unique_ptr<script::LuaState> state;
 
     void SetUp() override {
-        WorldTest::SetUp();
+        HudTest::SetUp();
         g_test = this;
         state = std::make_unique<script::LuaState>(&ReadLua);
         Zor::LuaBinder::Bind(*state);
@@ -120,6 +124,11 @@ struct WorldScriptsTest : worldtest::WorldTest {
         auto* unit = engine::GameObject::Create("unit");
         unit->transform()->SetPosition({0, 0, 30});
         Global("unit", unit->AddComponent<Zor::CullingBehaviour>());
+        Global("hud", sprites());
+        Global("tiles", engine::GameObject::Create("tiles")->AddComponent<Zor::WorldTileMesh>());
+        Global("image", engine::GameObject::Create("image")->AddComponent<Zor::HudImageMesh>());
+        Global("label", engine::GameObject::Create("label")->AddComponent<Zor::HudTextMesh>());
+        Global("effect", engine::GameObject::Create("effect")->AddComponent<Zor::HudEffectMesh>());
         lua_register(L, "step", &Step);
         lua_register(L, "tap", &Tap);
         lua_register(L, "scroll", &Scroll);
@@ -157,7 +166,7 @@ struct WorldScriptsTest : worldtest::WorldTest {
         state->Dispose();
         g_test = nullptr;
         g_panel = nullptr;
-        WorldTest::TearDown();
+        HudTest::TearDown();
     }
     void Global(const char* name, engine::Object* o) {
         script::PushEngineObject(state->L(), o);
@@ -167,6 +176,10 @@ struct WorldScriptsTest : worldtest::WorldTest {
 
 TEST_F(WorldScriptsTest, TheWorldFromScripts) {
     luacases::RunLuaCases(*state, "world_scripts");
+}
+
+TEST_F(WorldScriptsTest, TheWorldHudFromScripts) {
+    luacases::RunLuaCases(*state, "hud_scripts");
 }
 
 } // namespace
