@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Time.h"
 #include "launcher/AppLauncher.h"
 #include "launcher/AppMsgBox.h"
-#include "engine/core/Time.h"
 
 #include <atomic>
 #include <chrono>

@@ -66,9 +66,9 @@ constexpr ClassEntry kZorClasses[] = {
     {"HudImageMesh", &Zor_HudImageMeshWrap::Register},
     {"HudAsyncImageMesh", &Zor_HudAsyncImageMeshWrap::Register},
     {"HudEffectMesh", &Zor_HudEffectMeshWrap::Register},
-    {"TextStyleManager", nullptr},   // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr},      // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr},          // Zor_TextStyleWrap::Register
+    {"TextStyleManager", nullptr}, // Zor_TextStyleManagerWrap::Register
+    {"TextStyleInfo", nullptr},    // Zor_TextStyleInfoWrap::Register
+    {"TextStyle", nullptr},        // Zor_TextStyleWrap::Register
     {"ScreenPickListener", &Zor_ScreenPickListenerWrap::Register},
     {"ScreenPickManager", &Zor_ScreenPickManagerWrap::Register},
     {"CullingManager", &Zor_CullingManagerWrap::Register},
