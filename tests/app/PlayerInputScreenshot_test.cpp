@@ -60,11 +60,11 @@ end
 };
 
 TEST_F(PlayerInputScreenshotTest, ReplaysTheInputFileAndWritesTheLastFrame) {
-    Write("input.txt", "# press and release at one point, then quit\n"
-                       "0 move 100 200\n"
-                       "0 press left\n"
-                       "0.001 release left\n"
-                       "0.002 key-down Q\n");
+    Write("input.txt", "# once the launcher has started the game: press and release at one point, then quit\n"
+                       "0.5 move 100 200\n"
+                       "0.5 press left\n"
+                       "0.6 release left\n"
+                       "0.7 key-down Q\n");
     EXPECT_EQ(Play("--seconds 20 --input " + Path("input.txt") + " --screenshot " + Path("shot.png")), 0)
         << Output();
     const std::string out = Output();
