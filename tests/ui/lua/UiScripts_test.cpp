@@ -2,13 +2,15 @@
 // Zor.PanelLayerEnum), on a state made as the host makes it (the registration tree, the callback
 // factory, start) over an engine the cases step. Globals from the harness: step(n); makePanel(name)
 // (a panel under the UI root, not yet attached: Root/OkBtn a button with an image, Root/Title a
-// text, Root/Server a drop-down, Root/Sound a toggle); clickOn(component) (the mouse pressed and
-// released over the component's centre, a frame each); logged(level, text); dropdownCount(d),
-// dropdownText(d, i) (option i from 1).
+// text, Root/Server a drop-down, Root/Sound a toggle); clickOn(component) (a click over the
+// component's centre replayed from an input script as the player replays its input file); logged(level,
+// text); dropdownCount(d), dropdownText(d, i) (option i from 1).
+#include "InputScript.h"
 #include "PanelsFixture.h"
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
-#include "engine/core/Input.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -75,19 +77,27 @@ int MakePanelFromTemplate(lua_State* L) {
     });
 }
 
+// A click replayed as the player replays an input file: the mouse moved over the centre of the
+// component and pressed at once, released a frame later.
 int ClickOn(lua_State* L) {
     return script::Guard(L, [L] {
         auto* target = script::Stack<engine::Component*>::Read(L, 1);
         auto* rect = engine::Cast<engine::RectTransform>(target->transform());
         engine::Canvas* canvas = engine::Canvas::NearestCanvas(rect);
-        const engine::Vector3 centre = Zor::UIUtil::ClearPivotOffset(rect);
         const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
-            canvas ? canvas->eventCamera() : nullptr, centre);
-        engine::Input::MoveMouse(point);
-        engine::Input::PressMouseButton(0);
-        g_engine->Step(0.1f);
-        engine::Input::ReleaseMouseButton(0);
-        g_engine->Step(0.1f);
+            canvas ? canvas->eventCamera() : nullptr, Zor::UIUtil::ClearPivotOffset(rect));
+        const double now = engine::Time::unscaledTime();
+        const std::string text = engine::Format("{0} move {1} {2}\n{0} press left\n{3} release left\n", now,
+                                                point.x, point.y, now + 0.1);
+        std::string error;
+        std::optional<zorplayer::InputScript> input = zorplayer::InputScript::Parse(text, error);
+        if (!input) {
+            throw std::runtime_error(error);
+        }
+        while (!input->done()) {
+            input->FeedUntil(engine::Time::unscaledTime());
+            g_engine->Step(0.1f);
+        }
         return 0;
     });
 }
