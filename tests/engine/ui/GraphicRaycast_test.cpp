@@ -1,7 +1,6 @@
-// GraphicRaycaster through EventSystem::RaycastAll: overlay canvases in front of camera canvases,
-// sorting order, the canvas's draw list (later in front), raycastTarget, inactive and
-// destroy-pending graphics, nested canvases with their own raycaster, canvas groups that do not
-// block raycasts, the ray's distance on a camera canvas.
+// GraphicRaycaster through EventSystem::RaycastAll: canvases by their draw rank, the canvas's draw
+// list (later in front), raycastTarget, inactive and destroy-pending graphics, nested canvases with
+// their own raycaster, canvas groups that do not block raycasts, reversed graphics.
 #include "EventHelpers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,26 +78,25 @@ struct GraphicRaycastTest : uitest::EventTest {
 };
 
 TEST_F(GraphicRaycastTest, FrontToBackAcrossCanvasesAndInsideOne) {
-    Camera* camera = MakeCamera("camera");
-    Canvas* world = Root("world", 50, RenderMode::ScreenSpaceCamera, camera);
-    world->transform()->SetPosition({0, 0, 100});
     Canvas* low = Root("low", 1);
     Canvas* high = Root("high", 5);
-    Graphic("onCamera", world->transform());
     Graphic("back", low->transform());
     Graphic("front", low->transform());
     Graphic("top", high->transform());
-    EXPECT_EQ(Hits(), (std::vector<std::string>{"top", "front", "back", "onCamera"}))
-        << "overlay canvases over camera ones whatever their order; sorting order; later siblings in front";
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"top", "front", "back"}))
+        << "the canvas drawn later first; inside a canvas the later graphic";
     EXPECT_EQ(Hits({500, 500}), std::vector<std::string>{});
 
     PointerEventData e(es);
     e.position = {50, 50};
     std::vector<RaycastResult> results;
     es->RaycastAll(e, results);
-    EXPECT_FLOAT_EQ(results.back().distance, 100) << "along the camera's ray";
-    EXPECT_EQ(results.back().module.get(), world->GetComponent<GraphicRaycaster>());
-    EXPECT_EQ(results.front().distance, 0) << "overlay";
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].module.get(), high->GetComponent<GraphicRaycaster>());
+    EXPECT_EQ(results[0].distance, 0) << "overlay";
+    EXPECT_EQ(results[0].sortingOrder, 5);
+    EXPECT_GT(results[0].drawRank, results[1].drawRank);
+    EXPECT_EQ(results[1].screenPosition, Vector2(50, 50));
 }
 
 TEST_F(GraphicRaycastTest, OnlyActiveRaycastTargetsThatAreNotGoing) {

@@ -272,6 +272,13 @@ TEST_F(UIEventTest, TheSerialisedFormListsTheCalls) {
     EXPECT_FALSE(back.GetPersistentCall(1).enabled);
     EXPECT_EQ(UIEvent<float>::ReadJson(nlohmann::json::array(), refs).GetPersistentEventCount(), 0)
         << "malformed data reads as no calls";
+    const nlohmann::json wrongKinds =
+        nlohmann::json::parse(R"({"calls":[{"method":7,"mode":"x","enabled":"yes","argument":[1]}]})");
+    UIEvent<float> kept = UIEvent<float>::ReadJson(wrongKinds, refs);
+    ASSERT_EQ(kept.GetPersistentEventCount(), 1) << "keys of the wrong kind keep their defaults";
+    EXPECT_EQ(kept.GetPersistentCall(0).method, "");
+    EXPECT_EQ(kept.GetPersistentCall(0).mode, PersistentCall::Mode::EventDefined);
+    EXPECT_TRUE(kept.GetPersistentCall(0).enabled);
 }
 
 } // namespace

@@ -237,10 +237,7 @@ void Dropdown::Show() {
     blocker_ = blocker;
 
     // The list: a copy of the template at the template's place.
-    const bool templateActive = templ->gameObject()->activeSelf();
-    templ->gameObject()->SetActive(true);
     GameObject* list = Instantiate(templ->gameObject(), root->transform());
-    templ->gameObject()->SetActive(templateActive);
     if (!life->object || !list) {
         return;
     }

@@ -169,14 +169,19 @@ UIEvent<Args...> UIEvent<Args...>::ReadJson(const nlohmann::json& j, SerializedR
         if (auto t = c.find("target"); t != c.end()) {
             call.target = refs.Resolve(*t);
         }
-        call.method = c.value("method", std::string());
-        int mode = c.value("mode", 0);
+        // A key of the wrong kind keeps its default (stored data never throws here).
+        if (auto m = c.find("method"); m != c.end() && m->is_string()) {
+            call.method = m->get<std::string>();
+        }
+        const int mode = c.contains("mode") && c["mode"].is_number_integer() ? c["mode"].get<int>() : 0;
         call.mode =
             mode >= 0 && mode <= 5 ? static_cast<PersistentCall::Mode>(mode) : PersistentCall::Mode::Void;
         if (auto a = c.find("argument"); a != c.end()) {
             call.argument = ArgumentFromJson(call.mode, *a);
         }
-        call.enabled = c.value("enabled", true);
+        if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) {
+            call.enabled = e->get<bool>();
+        }
         event.persistent_.push_back(std::move(call));
     }
     return event;
