@@ -19,13 +19,7 @@
 
 namespace Zor {
 
-namespace {
-
 using engine::TweenManager;
-
-ScreenResizeManager::OnScreenResizeDelegate ResizeHandler(PanelBehaviour* self);
-
-} // namespace
 
 std::array<PanelSortingOrderAllocator, 6>& PanelBehaviour::s_sortingOrderAllocators() {
     static std::array<PanelSortingOrderAllocator, 6> allocators;
