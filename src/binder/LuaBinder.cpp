@@ -33,10 +33,10 @@ constexpr ClassEntry kZorClasses[] = {
     {"ObjectLoadManager", &Zor_ObjectLoadManagerWrap::Register},
     {"AsyncImageLoadManager", &Zor_AsyncImageLoadManagerWrap::Register},
     {"AppRoot", &Zor_AppRootWrap::Register},
-    {"UIRoot", nullptr},         // Zor_UIRootWrap::Register
-    {"PanelLayerEnum", nullptr}, // Zor_PanelLayerEnumWrap::Register
-    {"PanelBehaviour", nullptr}, // Zor_PanelBehaviourWrap::Register
-    {"UIUtil", nullptr},         // Zor_UIUtilWrap::Register
+    {"UIRoot", &Zor_UIRootWrap::Register},
+    {"PanelLayerEnum", &Zor_PanelLayerEnumWrap::Register},
+    {"PanelBehaviour", &Zor_PanelBehaviourWrap::Register},
+    {"UIUtil", &Zor_UIUtilWrap::Register},
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
     {"UIItemList", nullptr},        // Zor_UIItemListWrap::Register
@@ -78,7 +78,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"FPS", &Zor_FPSWrap::Register},
     {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
-    {"PostProcessing", nullptr},  // Zor_PostProcessingWrap::Register
+    {"PostProcessing", &Zor_PostProcessingWrap::Register},
     {"ClipHole", nullptr},        // Zor_ClipHoleWrap::Register
     {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
     {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
@@ -96,10 +96,10 @@ constexpr ClassEntry kZorClasses[] = {
     {"WorldTileMesh", &Zor_WorldTileMeshWrap::Register},
     {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
     {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
-    {"UIModuleBase", nullptr}, // Zor_UIModuleBaseWrap::Register
+    {"UIModuleBase", &Zor_UIModuleBaseWrap::Register},
     {"HudMeshBase", &Zor_HudMeshBaseWrap::Register},
     {"HudLayoutElement", &Zor_HudLayoutElementWrap::Register},
-    {"PanelSubRenderer", nullptr}, // Zor_PanelSubRendererWrap::Register
+    {"PanelSubRenderer", &Zor_PanelSubRendererWrap::Register},
 };
 
 // The classes of our engine module.

@@ -5,6 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "fx/animation/FastAnimation.h"
 #include "fx/animation/FastAnimationManager.h"
+#include "fx/post/BloomEffect.h"
+#include "fx/post/BlurEffect.h"
+#include "fx/post/PostProcessing.h"
+#include "fx/post/RadialBlurEffect.h"
 #include "fx/render/AnimationOverrides.h"
 #include "fx/render/EffectLodAgent.h"
 #include "fx/render/EffectLodManager.h"
@@ -29,6 +33,23 @@ void RegisterFxComponents() {
     SerializedFields::Declare<DynamicShadowPartner>();
     SerializedFields::Declare<ParticleScale>();
     engine::TypeRegistry::Register<EffectSorter>();
+    SerializedFields::Declare<PostProcessing>([](auto& f) {
+        f.Field("_useBlur", &PostProcessing::_useBlur)
+            .Field("blurNum", &PostProcessing::blurNum)
+            .Field("samplerScale", &PostProcessing::samplerScale)
+            .Field("samplerRadius", &PostProcessing::samplerRadius)
+            .Field("_useBloom", &PostProcessing::_useBloom)
+            .Field("threshold", &PostProcessing::threshold)
+            .Field("renderTextureResolutoinFactor", &PostProcessing::renderTextureResolutoinFactor)
+            .Field("intensity", &PostProcessing::intensity)
+            .Field("_useRadialBlur", &PostProcessing::_useRadialBlur)
+            .Field("radialBlurCenterX", &PostProcessing::radialBlurCenterX)
+            .Field("radialBlurCenterY", &PostProcessing::radialBlurCenterY)
+            .Field("radialBlurFactor", &PostProcessing::radialBlurFactor);
+    });
+    engine::TypeRegistry::Register<BloomEffect>();
+    engine::TypeRegistry::Register<BlurEffect>();
+    engine::TypeRegistry::Register<RadialBlurEffect>();
     // The animation player's shared state (manager, pools, setters) belongs to one engine's run.
     engine::Engine::RegisterModule({"fx", {}, {}, [] {
                                         FastAnimation::FastAnimationManager::ResetState();
