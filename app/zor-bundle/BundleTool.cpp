@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/render/FreeTypeGlyphSource.h"
 #include "engine/render/Texture2D.h"
 #include "resources/BundleName.h"
 #include "resources/ResourceFileList.h"
@@ -14,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -121,6 +124,26 @@ void CheckCycles(const std::vector<Bundle>& bundles) {
     }
 }
 
+// A TrueType or OpenType file (".ttf", ".ttc", ".otf") whose face FreeType opens; returns the face.
+int CheckFont(const json& asset, const std::string& file, const std::vector<std::uint8_t>& bytes,
+              const std::string& what) {
+    std::string extension = fs::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".ttf" && extension != ".ttc" && extension != ".otf") {
+        throw BuildError(what + ": a font is a .ttf, .ttc or .otf file");
+    }
+    const json face = asset.value("face", json(0));
+    if (!face.is_number_integer() || face.get<long long>() < 0 || face.get<long long>() > 65535) {
+        throw BuildError(what + ": \"face\" is the number of a face in the file");
+    }
+    std::string error;
+    if (!engine::FreeTypeGlyphSource::Open(bytes, face.get<int>(), &error)) {
+        throw BuildError(what + " is not a font: " + error);
+    }
+    return face.get<int>();
+}
+
 void CheckImage(const std::vector<std::uint8_t>& bytes, const std::string& what) {
     engine::Texture2D probe(1, 1);
     if (!probe.LoadImage(bytes)) {
@@ -156,7 +179,10 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
         }
         const std::string file = SafeFile(a.value("file", json()), what);
         auto bytes = ReadFile(folder / file);
-        if (kind == "texture") {
+        int face = 0;
+        if (kind == "font") {
+            face = CheckFont(a, file, bytes, what);
+        } else if (kind == "texture") {
             CheckImage(bytes, what);
         } else if (kind == "atlas") {
             json data = ParseJson(bytes, what);
@@ -210,7 +236,7 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
                 throw BuildError(what + ": a shader variant collection needs a \"variants\" array");
             }
         }
-        archive.assets.push_back({name, kind, file});
+        archive.assets.push_back({name, kind, file, face});
         archive.files[file] = std::move(bytes);
     }
     return archive;

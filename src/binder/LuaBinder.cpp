@@ -123,27 +123,27 @@ constexpr ClassEntry kEngineClasses[] = {
 
 // Render assets, cameras and the enums of rendering and text.
 constexpr ClassEntry kEngineRenderClasses[] = {
-    {"Texture", nullptr},             // Engine_TextureWrap::Register
-    {"Texture2D", nullptr},           // Engine_Texture2DWrap::Register
-    {"RenderTexture", nullptr},       // Engine_RenderTextureWrap::Register
-    {"Sprite", nullptr},              // Engine_SpriteWrap::Register
-    {"Material", nullptr},            // Engine_MaterialWrap::Register
-    {"Shader", nullptr},              // Engine_ShaderWrap::Register
-    {"Font", nullptr},                // Engine_FontWrap::Register
-    {"Camera", nullptr},              // Engine_CameraWrap::Register
-    {"CameraClearFlags", nullptr},    // Engine_CameraClearFlagsWrap::Register
-    {"RenderMode", nullptr},          // Engine_RenderModeWrap::Register
-    {"TextAnchor", nullptr},          // Engine_TextAnchorWrap::Register
-    {"FontStyle", nullptr},           // Engine_FontStyleWrap::Register
-    {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
+    {"Texture", &Engine_TextureWrap::Register},
+    {"Texture2D", &Engine_Texture2DWrap::Register},
+    {"RenderTexture", &Engine_RenderTextureWrap::Register},
+    {"Sprite", &Engine_SpriteWrap::Register},
+    {"Material", &Engine_MaterialWrap::Register},
+    {"Shader", &Engine_ShaderWrap::Register},
+    {"Font", &Engine_FontWrap::Register},
+    {"Camera", &Engine_CameraWrap::Register},
+    {"CameraClearFlags", &Engine_CameraClearFlagsWrap::Register},
+    {"RenderMode", &Engine_RenderModeWrap::Register},
+    {"TextAnchor", &Engine_TextAnchorWrap::Register},
+    {"FontStyle", &Engine_FontStyleWrap::Register},
+    {"RenderTextureFormat", &Engine_RenderTextureFormatWrap::Register},
 };
 
 // Space: rectangles, canvases, canvas groups.
 constexpr ClassEntry kEngineSpaceClasses[] = {
-    {"RectTransform", nullptr},        // Engine_RectTransformWrap::Register
-    {"RectTransformUtility", nullptr}, // Engine_RectTransformUtilityWrap::Register
-    {"Canvas", nullptr},               // Engine_CanvasWrap::Register
-    {"CanvasGroup", nullptr},          // Engine_CanvasGroupWrap::Register
+    {"RectTransform", &Engine_RectTransformWrap::Register},
+    {"RectTransformUtility", &Engine_RectTransformUtilityWrap::Register},
+    {"Canvas", &Engine_CanvasWrap::Register},
+    {"CanvasGroup", &Engine_CanvasGroupWrap::Register},
 };
 
 // A class or enum in the table of the class `owner` (registered before it), or in the current
@@ -155,26 +155,26 @@ struct NestedEntry {
 };
 
 constexpr NestedEntry kEngineSpaceNested[] = {
-    {"RectTransform", "Axis", nullptr}, // Engine_RectTransformAxisWrap::Register
-    {"RectTransform", "Edge", nullptr}, // Engine_RectTransformEdgeWrap::Register
+    {"RectTransform", "Axis", &Engine_RectTransformAxisWrap::Register},
+    {"RectTransform", "Edge", &Engine_RectTransformEdgeWrap::Register},
 };
 
 // Module Engine.UI: the toolkit's components and values.
 constexpr ClassEntry kUiClasses[] = {
-    {"CanvasScaler", nullptr},    // Engine_CanvasScalerWrap::Register
-    {"LayoutRebuilder", nullptr}, // Engine_LayoutRebuilderWrap::Register
-    {"Graphic", nullptr},         // Engine_GraphicWrap::Register
-    {"MaskableGraphic", nullptr}, // Engine_MaskableGraphicWrap::Register
-    {"Image", nullptr},           // Engine_ImageWrap::Register
-    {"RawImage", nullptr},        // Engine_RawImageWrap::Register
-    {"Text", nullptr},            // Engine_TextWrap::Register
-    {"BaseMeshEffect", nullptr},  // Engine_BaseMeshEffectWrap::Register
-    {"Shadow", nullptr},          // Engine_ShadowWrap::Register
-    {"Outline", nullptr},         // Engine_OutlineWrap::Register
-    {"VertexHelper", nullptr},    // Engine_VertexHelperWrap::Register
-    {"UIVertex", nullptr},        // Engine_UIVertexWrap::Register
-    {"RectMask", nullptr},        // Engine_RectMaskWrap::Register
-    {"Mask", nullptr},            // Engine_MaskWrap::Register
+    {"CanvasScaler", &Engine_CanvasScalerWrap::Register},
+    {"LayoutRebuilder", &Engine_LayoutRebuilderWrap::Register},
+    {"Graphic", &Engine_GraphicWrap::Register},
+    {"MaskableGraphic", &Engine_MaskableGraphicWrap::Register},
+    {"Image", &Engine_ImageWrap::Register},
+    {"RawImage", &Engine_RawImageWrap::Register},
+    {"Text", &Engine_TextWrap::Register},
+    {"BaseMeshEffect", &Engine_BaseMeshEffectWrap::Register},
+    {"Shadow", &Engine_ShadowWrap::Register},
+    {"Outline", &Engine_OutlineWrap::Register},
+    {"VertexHelper", &Engine_VertexHelperWrap::Register},
+    {"UIVertex", &Engine_UIVertexWrap::Register},
+    {"RectMask", &Engine_RectMaskWrap::Register},
+    {"Mask", &Engine_MaskWrap::Register},
     {"GraphicRaycaster", &Engine_GraphicRaycasterWrap::Register},
     {"Selectable", &Engine_SelectableWrap::Register},
     {"Button", &Engine_ButtonWrap::Register},
@@ -189,10 +189,10 @@ constexpr ClassEntry kUiClasses[] = {
 
 // Module Engine.UI: enums.
 constexpr NestedEntry kUiEnums[] = {
-    {"Image", "Type", nullptr},               // Engine_ImageTypeWrap::Register
-    {"Image", "FillMethod", nullptr},         // Engine_ImageFillMethodWrap::Register
-    {nullptr, "HorizontalWrapMode", nullptr}, // Engine_HorizontalWrapModeWrap::Register
-    {nullptr, "VerticalWrapMode", nullptr},   // Engine_VerticalWrapModeWrap::Register
+    {"Image", "Type", &Engine_ImageTypeWrap::Register},
+    {"Image", "FillMethod", &Engine_ImageFillMethodWrap::Register},
+    {nullptr, "HorizontalWrapMode", &Engine_HorizontalWrapModeWrap::Register},
+    {nullptr, "VerticalWrapMode", &Engine_VerticalWrapModeWrap::Register},
     {"Selectable", "Transition", &Engine_SelectableTransitionWrap::Register},
     {"Slider", "Direction", &Engine_SliderDirectionWrap::Register},
     {"Scrollbar", "Direction", &Engine_ScrollbarDirectionWrap::Register},
@@ -229,9 +229,9 @@ constexpr NestedEntry kEventSystemsNested[] = {
 
 // Module Tween, before its constructor.
 constexpr ClassEntry kTweenClasses[] = {
-    {"Tweener", nullptr}, // Tween_TweenerWrap::Register
-    {"Tweens", nullptr},  // Tween_TweensWrap::Register
-    {"Ease", nullptr},    // Tween_EaseWrap::Register
+    {"Tweener", &Tween_TweenerWrap::Register},
+    {"Tweens", &Tween_TweensWrap::Register},
+    {"Ease", &Tween_EaseWrap::Register},
 };
 
 void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {

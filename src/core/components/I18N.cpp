@@ -16,9 +16,9 @@ void I18N::SetKey(const std::string& key) {
     UpdateText();
 }
 
-TextWidget* I18N::text() {
+engine::Text* I18N::text() {
     if (!_text)
-        _text = engine::Ref<TextWidget>(GetComponent<TextWidget>());
+        _text = engine::Ref<engine::Text>(GetComponent<engine::Text>());
     return _text.get();
 }
 
@@ -27,7 +27,7 @@ void I18N::Start() {
 }
 
 void I18N::UpdateText() {
-    TextWidget* widget = text();
+    engine::Text* widget = text();
     if (!widget)
         return;
     script::LuaFunctionPtr& func = _luaI18nFunc();

@@ -1,12 +1,12 @@
 #pragma once
-// A text component whose text is the scripts' localisation of its key: the text widget on the
-// same object gets _I18N(key) on the first frame and whenever the key is set.
+// A text component whose text is the scripts' localisation of its key: the UI text on the same
+// object gets _I18N(key) on the first frame and whenever the key is set.
 //
 // The script function "_I18N" is looked up on first need and kept for every I18N; it is looked up
 // again once its state is gone (a new script state has its own function). Without the function
 // the text stays as it is (the miss is logged).
-#include "core/components/TextWidget.h"
 #include "engine/core/Object.h"
+#include "engine/ui/text/Text.h"
 #include "script/LuaHandle.h"
 
 #include <string>
@@ -18,8 +18,8 @@ class I18N : public engine::Behaviour {
 public:
     const std::string& key() const { return _key; }
     void SetKey(const std::string& key);
-    // The text widget on this object (found on first use), or null.
-    TextWidget* text();
+    // The UI text on this object (found on first use), or null.
+    engine::Text* text();
     void UpdateText();
 
     void Start() override;
@@ -31,7 +31,7 @@ private:
     static script::LuaFunctionPtr& _luaI18nFunc();
 
     std::string _key;
-    engine::Ref<TextWidget> _text;
+    engine::Ref<engine::Text> _text;
 };
 
 } // namespace Zor

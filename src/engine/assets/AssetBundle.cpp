@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextAsset.h"
 #include "engine/render/Texture2D.h"
@@ -252,6 +253,10 @@ Object* AssetBundle::Decode(Slot& slot) {
     if (a.kind == "texture") {
         Texture2D* tex = DecodeTexture(a.name, bytes);
         return tex ? tex : fail("not a PNG or JPEG image");
+    }
+    if (a.kind == "font") {
+        Font* font = Font::CreateFromMemory(std::vector<std::uint8_t>(bytes), a.face, a.name);
+        return font ? font : fail("not a font file FreeType opens");
     }
     json data = ParseJson(bytes);
     if (data.is_discarded()) {

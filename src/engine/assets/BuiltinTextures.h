@@ -8,7 +8,7 @@ class BuiltinTextures {
 public:
     // 4 x 4 opaque black.
     static Texture2D* black();
-    // 4 x 4 opaque white: what UI graphics without a texture sample.
+    // 4 x 4 opaque white: what UI graphics without a texture sample (kept by asset unloading).
     static Texture2D* white();
 };
 

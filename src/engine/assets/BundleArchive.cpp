@@ -25,8 +25,8 @@ struct ZipCloser {
 } // namespace
 
 bool BundleArchive::IsKnownKind(const std::string& kind) {
-    static const std::set<std::string> kinds{"text",     "bytes", "texture",        "atlas",
-                                             "template", "scene", "shadervariants", "manifest"};
+    static const std::set<std::string> kinds{"text",  "bytes",          "texture",  "atlas", "template",
+                                             "scene", "shadervariants", "manifest", "font"};
     return kinds.contains(kind);
 }
 
@@ -217,6 +217,20 @@ std::optional<BundleArchive> BundleArchive::Read(std::span<const std::uint8_t> b
             return fail();
         }
         Asset asset{a["name"].get<std::string>(), a["kind"].get<std::string>(), a["file"].get<std::string>()};
+        if (auto options = a.find("options"); options != a.end()) {
+            if (!options->is_object()) {
+                why = "the options of " + asset.name + " are not an object";
+                return fail();
+            }
+            if (auto face = options->find("face"); face != options->end()) {
+                if (!face->is_number_integer() || face->get<long long>() < 0 ||
+                    face->get<long long>() > 65535) {
+                    why = "the face of " + asset.name + " is not a face number";
+                    return fail();
+                }
+                asset.face = face->get<int>();
+            }
+        }
         if (!IsKnownKind(asset.kind)) {
             why = "unknown asset kind " + asset.kind;
             return fail();
@@ -237,7 +251,11 @@ std::optional<BundleArchive> BundleArchive::Read(std::span<const std::uint8_t> b
 std::vector<std::uint8_t> BundleArchive::Write() const {
     json index{{"format", kFormat}, {"version", kVersion}, {"name", bundleName}, {"assets", json::array()}};
     for (const auto& a : assets) {
-        index["assets"].push_back({{"name", a.name}, {"kind", a.kind}, {"file", a.file}});
+        json entry{{"name", a.name}, {"kind", a.kind}, {"file", a.file}};
+        if (a.face != 0) {
+            entry["options"] = {{"face", a.face}};
+        }
+        index["assets"].push_back(std::move(entry));
     }
     const std::string indexText = index.dump(2);
 

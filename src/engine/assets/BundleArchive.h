@@ -21,6 +21,7 @@ struct BundleArchive {
         std::string name;
         std::string kind;
         std::string file;
+        int face = 0; // fonts: the face of a collection file, "options": {"face": n} (written when not 0)
     };
 
     std::string bundleName;
@@ -44,7 +45,7 @@ struct BundleArchive {
     std::vector<std::uint8_t> Write() const;
 
     const std::vector<std::uint8_t>* File(const std::string& name) const;
-    // The known kinds: text, bytes, texture, atlas, template, scene, shadervariants, manifest.
+    // The known kinds: text, bytes, texture, atlas, template, scene, shadervariants, manifest, font.
     static bool IsKnownKind(const std::string& kind);
 };
 

@@ -26,7 +26,8 @@ public:
 
     // The font of that name: "<dataPath>/Resources/<name>.ttf" (or ".ttc", face 0, or ".otf"),
     // opened on first use, the same object while it lives. Null when there is no such file or it
-    // is no font.
+    // is no font; null with an error line when the name is absolute or steps out of the folder
+    // ("..").
     static Font* LoadFont(std::string_view name);
 };
 

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -96,6 +97,21 @@ private:
         CharacterInfo info;
         RectInt rect; // its pixels in the texture (for packing again)
     };
+    // A glyph rendered by this request, not in the texture yet.
+    struct NewGlyph {
+        GlyphKey key;
+        CharacterInfo info;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> alpha; // rows bottom first
+    };
+
+    // Puts `fresh` into the texture, growing or clearing it when they do not fit (rule 2);
+    // `requested` is every key of the request. True when the texture was rebuilt.
+    bool Place(const std::vector<NewGlyph>& fresh, const std::vector<GlyphKey>& requested);
+    // The glyph's uv corners from its rect in the texture.
+    void SetUV(Glyph& glyph) const;
+    void OnObjectDestroy() override;
 
     std::unique_ptr<GlyphSource> source_;
     bool dynamic_;
@@ -105,6 +121,7 @@ private:
     Ref<Texture2D> texture_;
     Ref<Material> material_;
     int textureRebuildCount_ = 0;
+    int maxAtlasSize_; // SetAtlasLimits when the font was made
 };
 
 } // namespace engine

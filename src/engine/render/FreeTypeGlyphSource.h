@@ -2,8 +2,10 @@
 // Glyphs of a TrueType or OpenType font file through FreeType, main thread only.
 //
 // One FT_Library for the process; the face is opened from memory (the bytes are kept while the
-// source lives). A size is set with FT_Set_Pixel_Sizes(face, 0, size); a glyph is loaded with
-// FT_LOAD_DEFAULT and rendered to 8-bit coverage (FT_RENDER_MODE_NORMAL).
+// source lives). A size is set with FT_Set_Pixel_Sizes(face, 0, size); a glyph is loaded as an
+// outline (FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP: a font's own bitmaps never stand in for the styled
+// outline) and rendered to 8-bit coverage (FT_RENDER_MODE_NORMAL). A glyph without pixels (space)
+// is blank: no box, its advance.
 //   ascent = round(ascender / 64), descent = round(-descender / 64),
 //   lineHeight = max(round(height / 64), size + 1), advance = round(advance.x / 64).
 //   Bold: the outline emboldened by size * 4 (26.6 units: size / 16 pixels), advance

@@ -29,6 +29,8 @@
 
 namespace engine {
 
+struct ImageMeshParams;
+
 class Image : public MaskableGraphic, public ILayoutElement {
     ZOR_OBJECT(Image, MaskableGraphic, "UI.Image")
 public:
@@ -64,12 +66,13 @@ public:
     // A hit needs the sprite's alpha at the point to be at least this (0: no test).
     float alphaHitTestMinimumThreshold = 0;
 
-    // The sprite's pixelsPerUnit / the canvas's referencePixelsPerUnit (1 without either).
+    // The sprite's pixelsPerUnit / the canvas's referencePixelsPerUnit (each 100 when missing).
     float pixelsPerUnit() const;
     bool hasBorder() const;
     // The active sprite's texture, else white.
     Texture* mainTexture() const override;
-    // The sprite's size in local units (rect size / pixelsPerUnit) as sizeDelta.
+    // The sprite's size in local units (rect size / pixelsPerUnit) as sizeDelta, with anchorMax
+    // moved onto anchorMin (so the size is that whatever the parent's).
     void SetNativeSize() override;
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
@@ -89,6 +92,9 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
+    // What the mesh and the alpha hit test are made from (graphics/ImageMesh.h).
+    ImageMeshParams MeshParams() const;
+
     Ref<Sprite> sprite_;
     Ref<Sprite> overrideSprite_;
     ImageType type_ = ImageType::Simple;

@@ -18,7 +18,8 @@ public:
     void SetUVRect(const Rect& r);
     // The texture, else white.
     Texture* mainTexture() const override;
-    // The texture's size times uvRect's as sizeDelta.
+    // The texture's size times uvRect's as sizeDelta, with anchorMax moved onto anchorMin (so the
+    // size is that whatever the parent's).
     void SetNativeSize() override;
 
 protected:

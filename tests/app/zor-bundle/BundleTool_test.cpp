@@ -2,6 +2,7 @@
 #include "core/util/Utility.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextAsset.h"
 #include "resources/ResourceFileList.h"
@@ -139,6 +140,45 @@ TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_FALSE(fs::exists(out()));
+    }
+}
+
+TEST_F(BundleToolTest, PacksFontFilesWithTheirFaceAndRefusesWhatIsNoFont) {
+    const char* real = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    ASSERT_TRUE(fs::exists(real)) << "install fonts-wqy-microhei (scripts/setup.sh)";
+    fs::create_directories(src() / "fonts");
+    fs::copy_file(real, src() / "fonts" / "main.ttc");
+    Write("fonts/fake.ttf", "not a font");
+    Write("fonts/main.txt", "text");
+    const json fonts =
+        json::array({{{"name", "fonts.ab"},
+                      {"assets",
+                       {{{"name", "Main"}, {"kind", "font"}, {"file", "fonts/main.ttc"}},
+                        {{"name", "Mono"}, {"kind", "font"}, {"file", "fonts/main.ttc"}, {"face", 1}}}}}});
+    std::ostringstream log;
+    ASSERT_EQ(zorbundle::Build(Describe(fonts), out().string(), log), 1);
+    AssetBundle* bundle = AssetBundle::LoadFromFile((out() / "fonts.ab").string());
+    ASSERT_NE(bundle, nullptr);
+    Font* main = bundle->LoadAsset<Font>("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->HasCharacter(U'\u6587'));
+    ASSERT_NE(bundle->LoadAsset<Font>("Mono"), nullptr);
+
+    const std::pair<json, std::string> bad[] = {
+        {{{"name", "F"}, {"kind", "font"}, {"file", "fonts/fake.ttf"}}, "is not a font"},
+        {{{"name", "F"}, {"kind", "font"}, {"file", "fonts/main.txt"}}, ".ttf, .ttc or .otf"},
+        {{{"name", "F"}, {"kind", "font"}, {"file", "fonts/main.ttc"}, {"face", 9}}, "is not a font"},
+        {{{"name", "F"}, {"kind", "font"}, {"file", "fonts/main.ttc"}, {"face", "1"}}, "\"face\""},
+    };
+    for (const auto& [asset, message] : bad) {
+        SCOPED_TRACE(asset.dump());
+        try {
+            zorbundle::Build(Describe(json::array({{{"name", "x.ab"}, {"assets", {asset}}}})),
+                             (folder.path() / "refused").string(), log);
+            ADD_FAILURE() << "built";
+        } catch (const zorbundle::BuildError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
     }
 }
 

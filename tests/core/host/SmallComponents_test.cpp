@@ -5,6 +5,7 @@
 #include "core/components/WindowsScript.h"
 #include "engine/core/Application.h"
 #include "engine/gui/Gui.h"
+#include "engine/ui/text/Text.h"
 
 using namespace Zor;
 
@@ -108,28 +109,21 @@ TEST_F(SmallComponentsTest, FpsOverlayFollowsTheSafeAreaInset) {
 
 namespace {
 
-struct TestText final : TextWidget {
-    ZOR_OBJECT(TestText, TextWidget, "Test.TestText")
-public:
-    const std::string& text() const override { return value; }
-    void SetText(std::string t) override { value = std::move(t); }
-    std::string value = "unset";
-};
-
 TEST_F(SmallComponentsTest, I18NTextComesFromTheScriptsAndFollowsANewState) {
     LuaScriptManager::Instance().DoString("function _I18N(key) return 'en:' .. key end", "test");
-    auto* text = go->AddComponent<TestText>();
+    auto* text = go->AddComponent<engine::Text>();
     auto* i18n = go->AddComponent<I18N>();
     i18n->SetKey("title");
-    EXPECT_EQ(text->value, "en:title"); // at once
+    EXPECT_EQ(text->text(), "en:title"); // at once
     EXPECT_EQ(i18n->text(), text);
 
     auto* other = engine::GameObject::Create("Other");
-    auto* otherText = other->AddComponent<TestText>();
+    auto* otherText = other->AddComponent<engine::Text>();
+    otherText->SetText("unset");
     auto* otherI18n = other->AddComponent<I18N>();
-    EXPECT_EQ(otherText->value, "unset");
+    EXPECT_EQ(otherText->text(), "unset");
     engine->Step(0.02f); // the first frame sets the text (of the empty key)
-    EXPECT_EQ(otherText->value, "en:");
+    EXPECT_EQ(otherText->text(), "en:");
     auto cached = I18N::CachedFunction();
     ASSERT_NE(cached, nullptr);
 
@@ -139,13 +133,13 @@ TEST_F(SmallComponentsTest, I18NTextComesFromTheScriptsAndFollowsANewState) {
     InitScripts();
     LuaScriptManager::Instance().DoString("function _I18N(key) return 'de:' .. key end", "test");
     otherI18n->SetKey("menu");
-    EXPECT_EQ(otherText->value, "de:menu");
+    EXPECT_EQ(otherText->text(), "de:menu");
 
     // Without the function the text stays.
     LuaScriptManager::Instance().Destroy();
     InitScripts();
     i18n->SetKey("gone");
-    EXPECT_EQ(text->value, "en:title");
+    EXPECT_EQ(text->text(), "en:title");
 }
 
 } // namespace

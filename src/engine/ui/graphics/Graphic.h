@@ -24,6 +24,7 @@
 #include "engine/ui/ICanvasElement.h"
 #include "engine/ui/graphics/ICanvasRaycastFilter.h"
 #include "engine/ui/graphics/VertexHelper.h"
+#include "engine/ui/tween/Tweener.h"
 
 namespace engine {
 
@@ -134,6 +135,7 @@ private:
     bool culled_ = false;
     int depth_ = -1;
     int rebuildCount_ = 0;
+    Tweener crossFade_; // the running CrossFadeAlpha or CrossFadeColor
 };
 
 } // namespace engine

@@ -7,8 +7,8 @@
 //    one is still a tag and does nothing).
 // 2. <b>, </b>, <i>, </i>, <size=N> (N a decimal integer 1..1000) and </size> are tags when well
 //    formed; stray closers are tags and do nothing.
-// 3. <quad a=v .../> is a tag yielding one placeholder quad: attributes size (default the current
-//    size), width (ratio, default 1), x, y, w, h (its uv rect, default 0), material (ignored);
+// 3. <quad a=v .../> is a tag yielding one placeholder quad: attributes size (default the size in
+//    effect), width (ratio, default 1), x, y, w, h (its uv rect, default 0), material (ignored);
 //    values are decimal numbers, optionally quoted.
 // 4. Anything else that looks like a tag (<emoji=.../>, <href=...>, <u>, a lone "<") is literal
 //    text.
@@ -35,7 +35,8 @@ struct RichTextRun {
     bool italic = false;
 };
 
-// One <quad .../>: height `size` (0: the current size), width size * widthRatio.
+// One <quad .../>: height `size`, width size * widthRatio. Without a size attribute `size` is the
+// innermost open <size=N>, else 0 (the text's own size).
 struct RichTextQuad {
     std::size_t sourceIndex = 0; // code-point index of its "<"
     float size = 0;
