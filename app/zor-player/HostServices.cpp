@@ -12,6 +12,7 @@
 #include "resources/AssetBundleLoadManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/ResourceFileDownloadManager.h"
+#include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
 
 namespace zorplayer {
@@ -25,6 +26,7 @@ void RegisterLayers() {
     Zor::RegisterResourceComponents();
     Zor::RegisterNetComponents();
     Zor::RegisterFxComponents();
+    Zor::RegisterUiComponents();
     Zor::RegisterWorldComponents();
 }
 

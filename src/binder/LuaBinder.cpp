@@ -50,11 +50,11 @@ constexpr ClassEntry kZorClasses[] = {
     {"EmojiManager", nullptr},     // Zor_EmojiManagerWrap::Register
     {"HudSpriteManager", nullptr}, // Zor_HudSpriteManagerWrap::Register
     {"RichText", nullptr},         // Zor_RichTextWrap::Register
-    {"UIDragItem", nullptr},       // Zor_UIDragItemWrap::Register
-    {"UIDragButton", nullptr},     // Zor_UIDragButtonWrap::Register
+    {"UIDragItem", &Zor_UIDragItemWrap::Register},
+    {"UIDragButton", &Zor_UIDragButtonWrap::Register},
     {"BattleReportPlayer", &Zor_BattleReportPlayerWrap::Register},
     {"WindowsScript", &Zor_WindowsScriptWrap::Register},
-    {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
+    {"UIScrollList", &Zor_UIScrollListWrap::Register},
     {"SceneLoadEvent", &Zor_SceneLoadEventWrap::Register},
     {"SceneLoadManager", &Zor_SceneLoadManagerWrap::Register},
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
@@ -84,17 +84,17 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
     {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
     {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
-    {"UICustomButton", nullptr},  // Zor_UICustomButtonWrap::Register
+    {"UICustomButton", &Zor_UICustomButtonWrap::Register},
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
-    {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
-    {"UIRadarMap", nullptr},              // Zor_UIRadarMapWrap::Register
-    {"TyperText", nullptr},               // Zor_TyperTextWrap::Register
+    {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},
+    {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
+    {"TyperText", nullptr},  // Zor_TyperTextWrap::Register
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
     {"WorldTileMesh", nullptr}, // Zor_WorldTileMeshWrap::Register
-    {"UIEventUtil", nullptr},   // Zor_UIEventUtilWrap::Register
+    {"UIEventUtil", &Zor_UIEventUtilWrap::Register},
     {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
     {"UIModuleBase", nullptr},     // Zor_UIModuleBaseWrap::Register
     {"HudMeshBase", nullptr},      // Zor_HudMeshBaseWrap::Register
