@@ -42,7 +42,8 @@ TEST(ColorSpace, TheSrgbTransferBothWaysAboveOneAndBelowZero) {
     struct Case {
         float gamma, linear;
     } cases[] = {
-        {0.0f, 0.0f}, {0.04045f, 0.0031308f}, {0.5f, 0.2140411f}, {1.0f, 1.0f}, {1.3f, 1.8233f}, {-0.5f, -0.2140411f},
+        {0.0f, 0.0f}, {0.04045f, 0.0031308f}, {0.5f, 0.2140411f},
+        {1.0f, 1.0f}, {1.3f, 1.8233f},        {-0.5f, -0.2140411f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gamma);

@@ -4,9 +4,9 @@
 #include "UiFixture.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/core/SerializedFields.h"
-#include "engine/ui/layout/RectOffset.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectOffset.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -73,7 +73,8 @@ TEST_F(LayoutFieldsTest, LayoutComponentsReadAndWriteTheirFields) {
     const json& components = written["components"];
     ASSERT_EQ(components.size(), 3u);
     EXPECT_EQ(components[0]["fields"]["anchoredPosition"], json({30, -4}));
-    EXPECT_EQ(components[1]["fields"]["padding"], json({{"left", 1}, {"right", 2}, {"top", 3}, {"bottom", 4}}));
+    EXPECT_EQ(components[1]["fields"]["padding"],
+              json({{"left", 1}, {"right", 2}, {"top", 3}, {"bottom", 4}}));
     EXPECT_EQ(components[1]["fields"]["spacing"], 6);
 
     // The written data builds the same object again.

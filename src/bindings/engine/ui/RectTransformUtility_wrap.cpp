@@ -14,16 +14,18 @@ namespace {
 
 // Cameras may be nil (overlay canvases): the screen point is then the world point.
 Results<bool, Vector2> ScreenPointToLocalPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
-                                                           Camera* camera) {
+                                                          Camera* camera) {
     Vector2 local;
-    const bool hit = RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local);
+    const bool hit =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local);
     return {{hit, local}};
 }
 
 Results<bool, Vector3> ScreenPointToWorldPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
-                                                           Camera* camera) {
+                                                          Camera* camera) {
     Vector3 world;
-    const bool hit = RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world);
+    const bool hit =
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world);
     return {{hit, world}};
 }
 

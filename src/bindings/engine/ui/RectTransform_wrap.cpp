@@ -22,11 +22,13 @@ int PushCorners(lua_State* L, const std::array<Vector3, 4>& corners) {
 }
 
 int GetWorldCorners(lua_State* L) {
-    return script::Guard(L, [L] { return PushCorners(L, Wrap::detail::Self<RectTransform>(L).GetWorldCorners()); });
+    return script::Guard(
+        L, [L] { return PushCorners(L, Wrap::detail::Self<RectTransform>(L).GetWorldCorners()); });
 }
 
 int GetLocalCorners(lua_State* L) {
-    return script::Guard(L, [L] { return PushCorners(L, Wrap::detail::Self<RectTransform>(L).GetLocalCorners()); });
+    return script::Guard(
+        L, [L] { return PushCorners(L, Wrap::detail::Self<RectTransform>(L).GetLocalCorners()); });
 }
 
 } // namespace
@@ -43,7 +45,8 @@ void Engine_RectTransformWrap::Register(script::Registrar& r) {
         .Property<&RectTransform::anchorMin, &RectTransform::SetAnchorMin>("anchorMin")
         .Property<&RectTransform::anchorMax, &RectTransform::SetAnchorMax>("anchorMax")
         .Property<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>("anchoredPosition")
-        .Property<&RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D>("anchoredPosition3D")
+        .Property<&RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D>(
+            "anchoredPosition3D")
         .Property<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>("sizeDelta")
         .Property<&RectTransform::pivot, &RectTransform::SetPivot>("pivot")
         .Property<&RectTransform::offsetMin, &RectTransform::SetOffsetMin>("offsetMin")
