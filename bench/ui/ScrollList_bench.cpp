@@ -31,9 +31,8 @@ void BM_ScrollListFullSpeed(benchmark::State& state) {
         int handed = 0;
         list->SetItemNum(static_cast<int>(state.range(0)),
                          Zor::UIScrollList::SingleItemActivatedCallback::FromFunction(
-                             [&handed](const script::LuaValue&, engine::Transform*, int, const script::LuaValue&) {
-                                 ++handed;
-                             }),
+                             [&handed](const script::LuaValue&, engine::Transform*, int,
+                                       const script::LuaValue&) { ++handed; }),
                          {});
         engine.Step(0);
         // Three lines a frame, back and forth over the whole list.

@@ -39,7 +39,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIUtil", nullptr},         // Zor_UIUtilWrap::Register
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
-    {"UIItemList", nullptr},        // Zor_UIItemListWrap::Register
+    {"UIItemList", &Zor_UIItemListWrap::Register},
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
     {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
     {"UrlImage", &Zor_UrlImageWrap::Register},

@@ -2,13 +2,15 @@
 
 #include "engine/core/SerializedFields.h"
 #include "engine/core/TypeRegistry.h"
+#include "ui/buttons/UIClickAnim.h"
 #include "ui/buttons/UICustomButton.h"
 #include "ui/buttons/UIEventUtil.h"
-#include "ui/buttons/UIClickAnim.h"
 #include "ui/buttons/UISound.h"
 #include "ui/drag/UIDragButton.h"
 #include "ui/drag/UIDragItem.h"
 #include "ui/drag/UIDragListener.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/lists/UIItemListEx.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 
@@ -19,6 +21,8 @@ void RegisterUiComponents() {
     SerializedFields::Declare<UICustomButton>();
     SerializedFields::Declare<UIClickAnim>();
     SerializedFields::Declare<UISound>();
+    SerializedFields::Declare<UIItemList>();
+    SerializedFields::Declare<UIItemListEx>();
     SerializedFields::Declare<UIScrollList>();
     SerializedFields::Declare<UIScrollRectValueSetter>();
     engine::TypeRegistry::Register<UIEventUtil>();

@@ -46,8 +46,8 @@ struct DragTest : UiTest {
     }
     engine::Vector2 Local(const engine::Vector2& screen) const {
         engine::Vector2 local;
-        EXPECT_TRUE(
-            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, screen, nullptr, local));
+        EXPECT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, screen,
+                                                                                     nullptr, local));
         return local;
     }
     static std::string Name(engine::Behaviour* b) { return b ? b->gameObject()->name() : "none"; }
@@ -68,8 +68,8 @@ TEST_F(DragTest, DragButtonReportsCanvasPointsAndItsTarget) {
     button->pointerDownCallback = UIDragButton::PointerDownCallback::FromFunction(point("down"));
     button->pointerUpCallback = UIDragButton::PointerUpCallback::FromFunction(point("up"));
     button->pointerClickCallback = UIDragButton::PointerClickCallback::FromFunction(point("click"));
-    button->dragEndCallback = UIDragButton::DragEndCallback::FromFunction(
-        [this](engine::Behaviour* b, engine::Behaviour* target) {
+    button->dragEndCallback =
+        UIDragButton::DragEndCallback::FromFunction([this](engine::Behaviour* b, engine::Behaviour* target) {
             calls.push_back(fmt::format("end {} {}", Name(b), Name(target)));
         });
 
@@ -79,12 +79,18 @@ TEST_F(DragTest, DragButtonReportsCanvasPointsAndItsTarget) {
         engine::GameObject* over;
     };
     const Step steps[] = {
-        {&UIDragButton::OnPointerDown, {410, 320}, nullptr},  {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},
-        {&UIDragButton::OnDrag, {450, 330}, nullptr},         {&UIDragButton::OnPointerUp, {500, 340}, nullptr},
-        {&UIDragButton::OnPointerClick, {500, 340}, nullptr}, {&UIDragButton::OnEndDrag, {500, 340}, other->gameObject()},
-        {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},    {&UIDragButton::OnEndDrag, {300, 200}, child},
-        {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},    {&UIDragButton::OnEndDrag, {300, 200}, nullptr},
-        {&UIDragButton::OnPointerUp, {410, 320}, nullptr},    {&UIDragButton::OnPointerClick, {410, 320}, nullptr},
+        {&UIDragButton::OnPointerDown, {410, 320}, nullptr},
+        {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},
+        {&UIDragButton::OnDrag, {450, 330}, nullptr},
+        {&UIDragButton::OnPointerUp, {500, 340}, nullptr},
+        {&UIDragButton::OnPointerClick, {500, 340}, nullptr},
+        {&UIDragButton::OnEndDrag, {500, 340}, other->gameObject()},
+        {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},
+        {&UIDragButton::OnEndDrag, {300, 200}, child},
+        {&UIDragButton::OnBeginDrag, {420, 320}, nullptr},
+        {&UIDragButton::OnEndDrag, {300, 200}, nullptr},
+        {&UIDragButton::OnPointerUp, {410, 320}, nullptr},
+        {&UIDragButton::OnPointerClick, {410, 320}, nullptr},
     };
     for (const Step& s : steps) {
         auto e = At(s.screen, s.over);
@@ -95,10 +101,9 @@ TEST_F(DragTest, DragButtonReportsCanvasPointsAndItsTarget) {
     };
     EXPECT_EQ(Local({410, 320}), engine::Vector2(10, 20)) << "the canvas's own coordinates";
     const std::vector<std::string> expected = {
-        at("down", {410, 320}), at("drag", {420, 320}), at("drag", {450, 330}),
-        "end Button Other",     at("drag", {420, 320}), "end Button none", // a button on a parent is no target
-        at("drag", {420, 320}), "end Button none",      at("up", {410, 320}),
-        at("click", {410, 320}),
+        at("down", {410, 320}), at("drag", {420, 320}), at("drag", {450, 330}), "end Button Other",
+        at("drag", {420, 320}), "end Button none", // a button on a parent is no target
+        at("drag", {420, 320}), "end Button none",      at("up", {410, 320}),   at("click", {410, 320}),
     };
     EXPECT_EQ(calls, expected);
 }
@@ -113,16 +118,17 @@ TEST_F(DragTest, DragItemFloatsACopyThatDoesNotBlockThePointer) {
     EXPECT_EQ(item->dragIndex(), -1);
 
     engine::GameObject* copyDuringDrag = nullptr;
-    item->dragBeginCallback =
-        UIDragItem::DragBeginCallback::FromFunction([&](engine::Behaviour*) -> engine::Transform* { return visual; });
+    item->dragBeginCallback = UIDragItem::DragBeginCallback::FromFunction(
+        [&](engine::Behaviour*) -> engine::Transform* { return visual; });
     item->dragingCallback = UIDragItem::DragingCallback::FromFunction([&](engine::Behaviour*) {
         copyDuringDrag = item->dragTransform() ? item->dragTransform()->gameObject() : nullptr;
     });
     bool copyGoneAtDrop = false;
-    item->dragEndCallback = UIDragItem::DragEndCallback::FromFunction([&](engine::Behaviour* b, engine::Behaviour* t) {
-        copyGoneAtDrop = item->dragTransform() == nullptr;
-        calls.push_back(fmt::format("drop {} on {}", Name(b), Name(t)));
-    });
+    item->dragEndCallback =
+        UIDragItem::DragEndCallback::FromFunction([&](engine::Behaviour* b, engine::Behaviour* t) {
+            copyGoneAtDrop = item->dragTransform() == nullptr;
+            calls.push_back(fmt::format("drop {} on {}", Name(b), Name(t)));
+        });
 
     auto begin = At({30, 40});
     item->OnBeginDrag(begin);
@@ -159,16 +165,16 @@ TEST_F(DragTest, DragItemDeclinedOrCutShort) {
     auto e = At({10, 10});
     item->OnBeginDrag(e); // no begin callback
     EXPECT_FALSE(item->draging());
-    item->dragBeginCallback =
-        UIDragItem::DragBeginCallback::FromFunction([](engine::Behaviour*) -> engine::Transform* { return nullptr; });
+    item->dragBeginCallback = UIDragItem::DragBeginCallback::FromFunction(
+        [](engine::Behaviour*) -> engine::Transform* { return nullptr; });
     item->OnBeginDrag(e);
     item->OnDrag(e);
     item->OnEndDrag(e);
     EXPECT_FALSE(item->draging());
     EXPECT_EQ(drops, 0) << "declined";
 
-    item->dragBeginCallback =
-        UIDragItem::DragBeginCallback::FromFunction([&](engine::Behaviour*) -> engine::Transform* { return visual; });
+    item->dragBeginCallback = UIDragItem::DragBeginCallback::FromFunction(
+        [&](engine::Behaviour*) -> engine::Transform* { return visual; });
     item->OnBeginDrag(e);
     engine::Ref<engine::GameObject> copy = item->dragTransform()->gameObject();
     item->gameObject()->SetActive(false);
@@ -185,9 +191,15 @@ TEST_F(DragTest, DragItemDeclinedOrCutShort) {
 
 TEST_F(DragTest, DragListenerRelaysDeltas) {
     auto* listener = Under<UIDragListener>("Listener");
-    listener->beginDragCallback = [&] { calls.push_back("begin"); };
-    listener->dragCallback = [&](float x, float y) { calls.push_back(fmt::format("drag {} {}", x, y)); };
-    listener->endDragCallback = [&] { calls.push_back("end"); };
+    listener->beginDragCallback = [&] {
+        calls.push_back("begin");
+    };
+    listener->dragCallback = [&](float x, float y) {
+        calls.push_back(fmt::format("drag {} {}", x, y));
+    };
+    listener->endDragCallback = [&] {
+        calls.push_back("end");
+    };
     auto e = At({0, 0});
     listener->OnBeginDrag(e);
     e.delta = {3, -4};

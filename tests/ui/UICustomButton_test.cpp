@@ -30,7 +30,8 @@ struct ButtonTest : UiTest {
         engine->Step(0.0f);
     }
     void Listen(UICustomButton::Event& event, const std::string& name) {
-        event.AddListener([this, name] { events.push_back(fmt::format("{}@{:.3f}", name, button->_pressTime)); });
+        event.AddListener(
+            [this, name] { events.push_back(fmt::format("{}@{:.3f}", name, button->_pressTime)); });
     }
     void Down() {
         auto e = Pointer();
@@ -53,7 +54,10 @@ TEST_F(ButtonTest, EventsOfOnePressInOrder) {
     // Frame times of 1/8 s are exact, so the press times land on the boundaries themselves.
     const PressCase cases[] = {
         {"tap of 0.25 s", 0.125f, 2, {"down@0.000", "click@0.250", "up@0.250"}},
-        {"release at exactly the delay: a pulse, no click", 0.125f, 4, {"down@0.000", "pulse@0.500", "up@0.500"}},
+        {"release at exactly the delay: a pulse, no click",
+         0.125f,
+         4,
+         {"down@0.000", "pulse@0.500", "up@0.500"}},
         {"hold of 1 s: long press once, pulses 0.2 s apart",
          0.125f,
          8,
@@ -97,9 +101,18 @@ TEST_F(ButtonTest, APressEndedSilentlyIgnoresItsPointerUp) {
         std::function<void(ButtonTest&)> end;
     };
     const Cancel cancels[] = {
-        {"disabled", [](ButtonTest& t) { t.button->SetEnabled(false); }},
-        {"focus lost", [](ButtonTest& t) { t.engine->SetFocus(false); }},
-        {"focus gained", [](ButtonTest& t) { t.engine->SetFocus(true); }},
+        {"disabled",
+         [](ButtonTest& t) {
+             t.button->SetEnabled(false);
+         }},
+        {"focus lost",
+         [](ButtonTest& t) {
+             t.engine->SetFocus(false);
+         }},
+        {"focus gained",
+         [](ButtonTest& t) {
+             t.engine->SetFocus(true);
+         }},
     };
     for (const Cancel& c : cancels) {
         SCOPED_TRACE(c.name);
@@ -118,7 +131,8 @@ TEST_F(ButtonTest, APressEndedSilentlyIgnoresItsPointerUp) {
 TEST_F(ButtonTest, AnyButtonPressesAndANonInteractableButtonStillRaisesEveryEvent) {
     // Scripts rely on a greyed button still reporting presses; the interactable flag is theirs to check.
     button->SetInteractable(false);
-    for (auto which : {engine::PointerEventData::InputButton::Right, engine::PointerEventData::InputButton::Middle}) {
+    for (auto which :
+         {engine::PointerEventData::InputButton::Right, engine::PointerEventData::InputButton::Middle}) {
         events.clear();
         auto down = Pointer(which);
         button->OnPointerDown(down);
@@ -145,7 +159,7 @@ TEST_F(ButtonTest, EachEventLogsAndMarksBeforeItsListeners) {
     Up();
     EXPECT_EQ(loggedFirst, std::vector<bool>{true});
     const std::pair<const char*, int> expected[] = {
-        {"UICustomButton:OnPressDown", 2}, {"UICustomButton:OnClick", 1}, {"UICustomButton:OnLongPress", 1},
+        {"UICustomButton:OnPressDown", 2}, {"UICustomButton:OnClick", 1},   {"UICustomButton:OnLongPress", 1},
         {"UICustomButton:OnPulse", 3},     {"UICustomButton:OnPressUp", 2},
     };
     for (const auto& [line, count] : expected) {
@@ -165,7 +179,8 @@ TEST_F(ButtonTest, TimingsAreFieldsOfEachButton) {
     Down();
     engine->Steps(6, 0.125f);
     Up();
-    EXPECT_EQ(events, (std::vector<std::string>{"down@0.000", "pulse@0.250", "long@0.375", "pulse@0.750", "up@0.750"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down@0.000", "pulse@0.250", "long@0.375", "pulse@0.750",
+                                                "up@0.750"}));
 }
 
 } // namespace

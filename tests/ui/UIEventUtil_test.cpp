@@ -30,7 +30,8 @@ struct EventUtilTest : UiTest {
 
     // An action of type A that records "<tag> <values>".
     template <typename A> A Recorder(const std::string& tag) {
-        return A::FromFunction([this, tag](auto... v) { heard.push_back((tag + ... + fmt::format(" {}", v))); });
+        return A::FromFunction(
+            [this, tag](auto... v) { heard.push_back((tag + ... + fmt::format(" {}", v))); });
     }
 };
 
@@ -56,39 +57,55 @@ std::vector<Binder> MakeBinders(EventUtilTest& t) {
                        heard});
     };
     auto* button = t.Control<engine::Button>("Button");
-    add("OnButtonClick", button, &UIEventUtil::OnButtonClick, button->onClick(), [](auto& e) { e.Invoke(); }, "",
-        Cb::Action());
+    add(
+        "OnButtonClick", button, &UIEventUtil::OnButtonClick, button->onClick(), [](auto& e) { e.Invoke(); },
+        "", Cb::Action());
     auto* toggle = t.Control<engine::Toggle>("Toggle");
-    add("OnToggleValueChanged", toggle, &UIEventUtil::OnToggleValueChanged, toggle->onValueChanged(),
+    add(
+        "OnToggleValueChanged", toggle, &UIEventUtil::OnToggleValueChanged, toggle->onValueChanged(),
         [](auto& e) { e.Invoke(true); }, " true", Cb::Action_bool());
     auto* slider = t.Control<engine::Slider>("Slider");
-    add("OnSliderValueChanged", slider, &UIEventUtil::OnSliderValueChanged, slider->onValueChanged(),
+    add(
+        "OnSliderValueChanged", slider, &UIEventUtil::OnSliderValueChanged, slider->onValueChanged(),
         [](auto& e) { e.Invoke(0.25f); }, " 0.25", Cb::Action_float());
     auto* scrollRect = t.Control<engine::ScrollRect>("ScrollRect");
-    add("OnScrollRectValueChanged", scrollRect, &UIEventUtil::OnScrollRectValueChanged,
-        scrollRect->onValueChanged(), [](auto& e) { e.Invoke(engine::Vector2{0.5f, 1.0f}); }, " (0.5, 1.0)",
-        Cb::Action_Vector2());
+    add(
+        "OnScrollRectValueChanged", scrollRect, &UIEventUtil::OnScrollRectValueChanged,
+        scrollRect->onValueChanged(),
+        [](auto& e) {
+            e.Invoke(engine::Vector2{0.5f, 1.0f});
+        },
+        " (0.5, 1.0)", Cb::Action_Vector2());
     auto* scrollbar = t.Control<engine::Scrollbar>("Scrollbar");
-    add("OnScrollbarValueChanged", scrollbar, &UIEventUtil::OnScrollbarValueChanged, scrollbar->onValueChanged(),
-        [](auto& e) { e.Invoke(0.75f); }, " 0.75", Cb::Action_float());
+    add(
+        "OnScrollbarValueChanged", scrollbar, &UIEventUtil::OnScrollbarValueChanged,
+        scrollbar->onValueChanged(), [](auto& e) { e.Invoke(0.75f); }, " 0.75", Cb::Action_float());
     auto* field = t.Control<engine::InputField>("InputField");
-    add("OnInputFieldValueChanged", field, &UIEventUtil::OnInputFieldValueChanged, field->onValueChanged(),
+    add(
+        "OnInputFieldValueChanged", field, &UIEventUtil::OnInputFieldValueChanged, field->onValueChanged(),
         [](auto& e) { e.Invoke(std::string("abc")); }, " abc", Cb::Action_string());
-    add("OnInputFieldEndEditChanged", field, &UIEventUtil::OnInputFieldEndEditChanged, field->onEndEdit(),
+    add(
+        "OnInputFieldEndEditChanged", field, &UIEventUtil::OnInputFieldEndEditChanged, field->onEndEdit(),
         [](auto& e) { e.Invoke(std::string("done")); }, " done", Cb::Action_string());
     auto* dropdown = t.Control<engine::Dropdown>("Dropdown");
-    add("OnDropdownValueChanged", dropdown, &UIEventUtil::OnDropdownValueChanged, dropdown->onValueChanged(),
+    add(
+        "OnDropdownValueChanged", dropdown, &UIEventUtil::OnDropdownValueChanged, dropdown->onValueChanged(),
         [](auto& e) { e.Invoke(2); }, " 2", Cb::Action_int());
     auto* custom = t.Control<UICustomButton>("Custom");
-    add("OnCustomButtonClick", custom, &UIEventUtil::OnCustomButtonClick, custom->onClick(),
+    add(
+        "OnCustomButtonClick", custom, &UIEventUtil::OnCustomButtonClick, custom->onClick(),
         [](auto& e) { e.Invoke(); }, "", Cb::Action());
-    add("OnCustomButtonPulse", custom, &UIEventUtil::OnCustomButtonPulse, custom->onPulse(),
+    add(
+        "OnCustomButtonPulse", custom, &UIEventUtil::OnCustomButtonPulse, custom->onPulse(),
         [](auto& e) { e.Invoke(); }, "", Cb::Action());
-    add("OnCustomButtonLongPress", custom, &UIEventUtil::OnCustomButtonLongPress, custom->onLongPress(),
+    add(
+        "OnCustomButtonLongPress", custom, &UIEventUtil::OnCustomButtonLongPress, custom->onLongPress(),
         [](auto& e) { e.Invoke(); }, "", Cb::Action());
-    add("OnCustomButtonPressDown", custom, &UIEventUtil::OnCustomButtonPressDown, custom->onPressDown(),
+    add(
+        "OnCustomButtonPressDown", custom, &UIEventUtil::OnCustomButtonPressDown, custom->onPressDown(),
         [](auto& e) { e.Invoke(); }, "", Cb::Action());
-    add("OnCustomButtonPressUp", custom, &UIEventUtil::OnCustomButtonPressUp, custom->onPressUp(),
+    add(
+        "OnCustomButtonPressUp", custom, &UIEventUtil::OnCustomButtonPressUp, custom->onPressUp(),
         [](auto& e) { e.Invoke(); }, "", Cb::Action());
     return out;
 }

@@ -31,11 +31,28 @@ struct WindowCase {
 
 TEST_F(ScrollListTest, VisibleWindowAndHandedItems) {
     const WindowCase cases[] = {
-        {"10 items, 350 high, at the start", ScrollType::Vertical, {200, 350}, 10, 1, {0, 0}, 0.0f, 1009, 0, 3},
+        {"10 items, 350 high, at the start",
+         ScrollType::Vertical,
+         {200, 350},
+         10,
+         1,
+         {0, 0},
+         0.0f,
+         1009,
+         0,
+         3},
         {"10 items, half way", ScrollType::Vertical, {200, 350}, 10, 1, {0, 0}, 0.5f, 1009, 3, 6},
         {"10 items, at the end", ScrollType::Vertical, {200, 350}, 10, 1, {0, 0}, 1.0f, 1009, 6, 9},
         {"grid of 3 per line, 7 items", ScrollType::Vertical, {400, 150}, 7, 3, {0, 0}, 0.0f, 302, 0, 5},
-        {"grid at the end: the last line holds one", ScrollType::Vertical, {400, 150}, 7, 3, {0, 0}, 1.0f, 302, 3,
+        {"grid at the end: the last line holds one",
+         ScrollType::Vertical,
+         {400, 150},
+         7,
+         3,
+         {0, 0},
+         1.0f,
+         302,
+         3,
          6},
         {"horizontal at the start", ScrollType::Horizontal, {250, 100}, 5, 1, {0, 0}, 0.0f, 504, 0, 2},
         {"horizontal at the end", ScrollType::Horizontal, {250, 100}, 5, 1, {0, 0}, 1.0f, 504, 2, 4},
@@ -192,15 +209,16 @@ TEST_F(ScrollListTest, BadSettingsAreGuarded) {
 
 TEST_F(ScrollListTest, AScriptErrorInTheItemCallbackIsLoggedAndTheRefreshGoesOn) {
     MakeList({200, 350});
-    list->SetItemNum(10,
-                     UIScrollList::SingleItemActivatedCallback::FromFunction(
-                         [this](const script::LuaValue&, engine::Transform*, int index, const script::LuaValue&) {
-                             handed.push_back(index);
-                             if (index == 1) {
-                                 throw std::runtime_error("item 1 failed");
-                             }
-                         }),
-                     {});
+    list->SetItemNum(
+        10,
+        UIScrollList::SingleItemActivatedCallback::FromFunction(
+            [this](const script::LuaValue&, engine::Transform*, int index, const script::LuaValue&) {
+                handed.push_back(index);
+                if (index == 1) {
+                    throw std::runtime_error("item 1 failed");
+                }
+            }),
+        {});
     engine->Step(0.0f);
     EXPECT_EQ(handed, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "item 1 failed"));

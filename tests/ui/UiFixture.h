@@ -27,8 +27,8 @@ struct UiTest : enginetest::EngineTest {
         return go;
     }
 
-    static engine::PointerEventData Pointer(engine::PointerEventData::InputButton button =
-                                                engine::PointerEventData::InputButton::Left) {
+    static engine::PointerEventData
+    Pointer(engine::PointerEventData::InputButton button = engine::PointerEventData::InputButton::Left) {
         engine::PointerEventData e(nullptr);
         e.button = button;
         return e;

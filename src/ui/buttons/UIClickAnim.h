@@ -11,7 +11,9 @@
 
 namespace Zor {
 
-class UIClickAnim final : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class UIClickAnim final : public engine::Behaviour,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
     ZOR_OBJECT(UIClickAnim, engine::Behaviour, "Zor.UIClickAnim")
 public:
     engine::Ref<engine::Selectable> _selectable;

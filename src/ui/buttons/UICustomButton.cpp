@@ -15,10 +15,14 @@ void Fire(UICustomButton::Event& event, const char* logLine, const char* marker)
 }
 
 template <typename E> auto EventGetter(E& (UICustomButton::*event)()) {
-    return [event](const UICustomButton& b) -> const E& { return (const_cast<UICustomButton&>(b).*event)(); };
+    return [event](const UICustomButton& b) -> const E& {
+        return (const_cast<UICustomButton&>(b).*event)();
+    };
 }
 template <typename E> auto EventSetter(E& (UICustomButton::*event)()) {
-    return [event](UICustomButton& b, E value) { (b.*event)() = std::move(value); };
+    return [event](UICustomButton& b, E value) {
+        (b.*event)() = std::move(value);
+    };
 }
 
 } // namespace
@@ -81,7 +85,8 @@ void UICustomButton::DeclareFields(engine::SerializedFields::Declarer<UICustomBu
         .Property("_onLongPress", EventGetter(&UICustomButton::onLongPress),
                   EventSetter(&UICustomButton::onLongPress))
         .Property("_onPulse", EventGetter(&UICustomButton::onPulse), EventSetter(&UICustomButton::onPulse))
-        .Property("_onPressUp", EventGetter(&UICustomButton::onPressUp), EventSetter(&UICustomButton::onPressUp))
+        .Property("_onPressUp", EventGetter(&UICustomButton::onPressUp),
+                  EventSetter(&UICustomButton::onPressUp))
         .Property("_onPressDown", EventGetter(&UICustomButton::onPressDown),
                   EventSetter(&UICustomButton::onPressDown));
 }

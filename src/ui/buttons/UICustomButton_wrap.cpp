@@ -24,7 +24,8 @@ void OnPointerUp(UICustomButton& b, engine::PointerEventData* e) {
     }
 }
 
-template <UICustomButton::Event& (UICustomButton::*Accessor)(), const char* Name> EventBox Get(UICustomButton& b) {
+template <UICustomButton::Event& (UICustomButton::*Accessor)(), const char* Name>
+EventBox Get(UICustomButton& b) {
     return MakeEventRef<Accessor>(b, Name);
 }
 template <UICustomButton::Event& (UICustomButton::*Accessor)()> void Set(UICustomButton& b, EventBox value) {
@@ -47,10 +48,12 @@ void Zor_UICustomButtonWrap::Register(script::Registrar& r) {
         .Eq()
         .ToString()
         .Property<&Get<&UICustomButton::onClick, kOnClick>, &Set<&UICustomButton::onClick>>("onClick")
-        .Property<&Get<&UICustomButton::onLongPress, kOnLongPress>, &Set<&UICustomButton::onLongPress>>("onLongPress")
+        .Property<&Get<&UICustomButton::onLongPress, kOnLongPress>, &Set<&UICustomButton::onLongPress>>(
+            "onLongPress")
         .Property<&Get<&UICustomButton::onPulse, kOnPulse>, &Set<&UICustomButton::onPulse>>("onPulse")
         .Property<&Get<&UICustomButton::onPressUp, kOnPressUp>, &Set<&UICustomButton::onPressUp>>("onPressUp")
-        .Property<&Get<&UICustomButton::onPressDown, kOnPressDown>, &Set<&UICustomButton::onPressDown>>("onPressDown");
+        .Property<&Get<&UICustomButton::onPressDown, kOnPressDown>, &Set<&UICustomButton::onPressDown>>(
+            "onPressDown");
 }
 
 } // namespace Zor

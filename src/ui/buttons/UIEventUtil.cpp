@@ -22,7 +22,8 @@ void UIEventUtil::Bind(Bindings<Cb>& map, engine::Object* control, E& event, Cb 
     }
     event.AddListener(
         this, [action](auto&&... args) { action(args...); }, &map);
-    map.entries_.emplace(control->Life().get(), typename Bindings<Cb>::Entry{control->Life(), std::move(action)});
+    map.entries_.emplace(control->Life().get(),
+                         typename Bindings<Cb>::Entry{control->Life(), std::move(action)});
 }
 
 void UIEventUtil::OnButtonClick(engine::Button* btn, Callbacks::Action action) {
@@ -55,7 +56,8 @@ void UIEventUtil::OnInputFieldValueChanged(engine::InputField* inputField, Callb
         Bind(_inputFieldValueChangedCallbacks, inputField, inputField->onValueChanged(), std::move(action));
     }
 }
-void UIEventUtil::OnInputFieldEndEditChanged(engine::InputField* inputField, Callbacks::Action_string action) {
+void UIEventUtil::OnInputFieldEndEditChanged(engine::InputField* inputField,
+                                             Callbacks::Action_string action) {
     if (inputField) {
         Bind(_inputFieldEndEditCallbacks, inputField, inputField->onEndEdit(), std::move(action));
     }

@@ -68,7 +68,9 @@ public:
 
     int pendingReleaseCount() const { return _deleteList.Size(); }
     const Bindings<Callbacks::Action>& buttonClickCallbacks() const { return _buttonClickCallbacks; }
-    const Bindings<Callbacks::Action>& customButtonClickCallbacks() const { return _customButtonClickCallbacks; }
+    const Bindings<Callbacks::Action>& customButtonClickCallbacks() const {
+        return _customButtonClickCallbacks;
+    }
 
 private:
     template <typename Cb, typename E>

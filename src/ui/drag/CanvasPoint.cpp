@@ -21,8 +21,8 @@ engine::Vector2 CanvasPoint::Of(const engine::Component& self, const engine::Poi
     }
     auto* rect = engine::Cast<engine::RectTransform>(c->transform());
     engine::Vector2 local;
-    if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position,
-                                                                                   e.pressEventCamera(), local)) {
+    if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                     rect, e.position, e.pressEventCamera(), local)) {
         return {};
     }
     return local;

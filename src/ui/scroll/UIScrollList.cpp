@@ -105,8 +105,8 @@ void UIScrollList::ContentChanged() {
     _dirty = true;
     const int per = PerLine();
     const int lines = _itemNum / per + (_itemNum % per ? 1 : 0);
-    _contentSize = Step() * static_cast<float>(lines) - Axis(_spacing) + Axis(_padingTopLeft) +
-                   Axis(_padingBottomRight);
+    _contentSize =
+        Step() * static_cast<float>(lines) - Axis(_spacing) + Axis(_padingTopLeft) + Axis(_padingBottomRight);
     engine::Scrollbar* bar = _scrollbar.get();
     if (!bar) {
         return;
@@ -350,7 +350,9 @@ void UIScrollList::UpdateDirty() {
     _visibleStartIndex = start;
     _visibleEndIndex = end;
 
-    auto outside = [start, end](const ScrollItem& item) { return item.index < start || item.index > end; };
+    auto outside = [start, end](const ScrollItem& item) {
+        return item.index < start || item.index > end;
+    };
     auto kept = std::stable_partition(_visibleItemList.begin(), _visibleItemList.end(),
                                       [&](const ScrollItem& item) { return !outside(item); });
     for (auto it = kept; it != _visibleItemList.end(); ++it) {

@@ -61,7 +61,8 @@ public:
     // The count and the item callback with its pass-through values (see SetItemNum below).
     void SetItemNum(int num);
     void SetItemNum(int num, SingleItemActivatedCallback callback, script::LuaValue caller);
-    void SetItemNum(int num, SingleItemActivatedCallback callback, script::LuaValue caller, script::LuaValue arg);
+    void SetItemNum(int num, SingleItemActivatedCallback callback, script::LuaValue caller,
+                    script::LuaValue arg);
     // The shown item with that index; null outside the visible window.
     engine::Transform* GetItemByIndex(int index) const;
     float ItemIndexToAlineScrollValue(int index) const;

@@ -22,7 +22,8 @@ void SetItemNum4(List& l, int num, List::SingleItemActivatedCallback cb, script:
     l.SetItemNum(num, std::move(cb), std::move(caller), std::move(arg));
 }
 
-template <void (List::*Handler)(engine::PointerEventData&)> void Forward(List& l, engine::PointerEventData* e) {
+template <void (List::*Handler)(engine::PointerEventData&)>
+void Forward(List& l, engine::PointerEventData* e) {
     if (e) {
         (l.*Handler)(*e);
     }
@@ -70,7 +71,8 @@ void Zor_UIScrollListWrap::Register(script::Registrar& r) {
         .ReadOnly<&List::itemNum>("itemNum")
         .ReadOnly<&List::scrollSize>("scrollSize")
         .ReadOnly<&List::rectTransform>("rectTransform")
-        .CallbackConstructor<Callbacks::UIScrollList_ScrollValueChangedCallback_Tag>("ScrollValueChangedCallback");
+        .CallbackConstructor<Callbacks::UIScrollList_ScrollValueChangedCallback_Tag>(
+            "ScrollValueChangedCallback");
     r.BeginModule("UIScrollList");
     Wrap::Enum<List::ScrollType>(r, "ScrollType")
         .Member("Vertical", List::ScrollType::Vertical)

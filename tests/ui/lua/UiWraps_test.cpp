@@ -2,15 +2,16 @@
 // registration tree, the callback factory, start) over an engine with the UI layer and an event
 // system. Globals from the harness: es (the event system), step(n, dt), logged(level, text),
 // holds(function or table): the host's holds on it, send(object, "down" | "up" | "click"),
-// newList(width, height): a scroll list hit everywhere, mouse(x, y, down): the mouse's state.
+// newList(width, height): a scroll list hit everywhere, mouse(x, y, down): the mouse's state,
+// newItemList(): an item list with a template.
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventSystem.h"
@@ -22,6 +23,7 @@
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
 #include "ui/UiComponents.h"
+#include "ui/lists/UIItemList.h"
 #include "ui/scroll/UIScrollList.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,8 @@ public:
 
 // newList(width, height): a scroll list of that size, hit everywhere, with an item template.
 int NewList(lua_State* L) {
-    const engine::Vector2 size{static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))};
+    const engine::Vector2 size{static_cast<float>(lua_tonumber(L, 1)),
+                               static_cast<float>(lua_tonumber(L, 2))};
     return script::Guard(L, [L, size] {
         auto* go = engine::GameObject::Create("List");
         go->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
@@ -56,6 +59,16 @@ int NewList(lua_State* L) {
         item->gameObject()->SetActive(false);
         auto* list = go->AddComponent<Zor::UIScrollList>();
         list->_itemTemplate = item;
+        script::PushEngineObject(L, list);
+        return 1;
+    });
+}
+
+// newItemList(): an item list with an item template.
+int NewItemList(lua_State* L) {
+    return script::Guard(L, [L] {
+        auto* list = engine::GameObject::Create("ItemList")->AddComponent<Zor::UIItemList>();
+        list->SetTemplate(engine::GameObject::Create("Item"));
         script::PushEngineObject(L, list);
         return 1;
     });
@@ -155,6 +168,7 @@ protected:
         lua_register(L, "send", &Send);
         lua_register(L, "newList", &NewList);
         lua_register(L, "mouse", &Mouse);
+        lua_register(L, "newItemList", &NewItemList);
         lua_register(L, "holds", &Holds);
     }
     void TearDown() override {
@@ -174,6 +188,10 @@ protected:
 
 TEST_F(UiWrapsTest, ButtonsAndUiEventsFromScripts) {
     luacases::RunLuaCases(state(), "buttons");
+}
+
+TEST_F(UiWrapsTest, ItemListsAndDragControlsFromScripts) {
+    luacases::RunLuaCases(state(), "lists_and_drag");
 }
 
 TEST_F(UiWrapsTest, ScrollListFromScripts) {
