@@ -78,8 +78,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"FPS", &Zor_FPSWrap::Register},
     {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
-    {"PostProcessing", nullptr},  // Zor_PostProcessingWrap::Register
-    {"ClipHole", nullptr},        // Zor_ClipHoleWrap::Register
+    {"PostProcessing", nullptr}, // Zor_PostProcessingWrap::Register
+    {"ClipHole", &Zor_ClipHoleWrap::Register},
     {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
     {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
     {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register

@@ -13,6 +13,8 @@
 #include "ui/lists/UIItemListEx.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
+#include "ui/tutorial/ClipHole.h"
+#include "ui/tutorial/ClipImage.h"
 
 namespace Zor {
 
@@ -25,7 +27,9 @@ void RegisterUiComponents() {
     SerializedFields::Declare<UIItemListEx>();
     SerializedFields::Declare<UIScrollList>();
     SerializedFields::Declare<UIScrollRectValueSetter>();
+    SerializedFields::Declare<::ClipImage>();
     engine::TypeRegistry::Register<UIEventUtil>();
+    engine::TypeRegistry::Register<ClipHole>();
     engine::TypeRegistry::Register<UIDragButton>();
     engine::TypeRegistry::Register<UIDragItem>();
     engine::TypeRegistry::Register<UIDragListener>();

@@ -89,4 +89,18 @@ return {
         T.eq(asked, 1)
         T.eq(ended, 0, "a declined drag has no end")
     end },
+
+    { "a hole mask releases its callback and caller when destroyed", function()
+        local go = Engine.GameObject.Create("Mask")
+        local hole = go:AddComponent("Zor.ClipHole")
+        local f = function() end
+        local step = {}
+        hole:OnClipTarget(nil, Zor.ClipHole.OnClickClipHoleCallback(f), step)
+        T.eq(holds(f), 1, "held")
+        T.eq(holds(step), 1, "the caller held")
+        T.eq(Zor.ClipHole.PassEventEnum.IntToEnum(3), Zor.ClipHole.PassEventEnum.Click)
+        Engine.Object.DestroyImmediate(go)
+        T.eq(holds(f), 0, "callback released")
+        T.eq(holds(step), 0, "caller released")
+    end },
 }
