@@ -1,5 +1,6 @@
-// Graphics: the default quad, the material fallback and its stored form, what marks a graphic,
-// rebuilds without a canvas, the hit filters of Graphic::Raycast, and one rebuild per frame.
+// Graphics: the default quad, the material fallback and its stored form, the stored settings of
+// images, raw images, effects and masks, what marks a graphic, rebuilds without a canvas, the hit
+// filters of Graphic::Raycast, and one rebuild per frame.
 #include "GraphicsHelpers.h"
 #include "engine/assets/BuiltinTextures.h"
 #include "engine/assets/ObjectTree.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/graphics/ICanvasRaycastFilter.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
+#include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/RectMask.h"
 
 using namespace engine;
 using uitest::Pos;
@@ -85,6 +89,63 @@ TEST_F(GraphicsTest, MaterialFallsBackToTheDefaultAndIsStoredOnlyWhenAssigned) {
     GameObject* second = Instantiate(image->gameObject(), canvas->transform());
     EXPECT_EQ(second->GetComponent<Image>()->assignedMaterial(), own);
     (void)written;
+}
+
+TEST_F(GraphicsTest, CopiesKeepEveryStoredSetting) {
+    auto* image = Make<Image>("Image");
+    Sprite* sprite = uitest::MakeSprite(16, 16, {2, 2, 2, 2});
+    auto* material = ObjectStore::Create<Material>(Shader::Find("Zor/UI/UIGray"));
+    image->SetSprite(sprite);
+    image->SetMaterial(material);
+    image->SetColor(Color(0.5f, 0.25f, 1, 0.75f));
+    image->SetRaycastTarget(false);
+    image->SetMaskable(false);
+    image->SetType(Image::ImageType::Filled);
+    image->SetPreserveAspect(true);
+    image->SetFillCenter(false);
+    image->SetFillMethod(Image::FillMethod::Radial180);
+    image->SetFillAmount(0.3f);
+    image->SetFillClockwise(false);
+    image->SetFillOrigin(2);
+    image->SetPixelsPerUnitMultiplier(2.5f);
+    image->alphaHitTestMinimumThreshold = 0.4f;
+    auto* outline = image->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color(1, 0, 0, 1));
+    outline->SetEffectDistance({3, 4});
+    outline->SetUseGraphicAlpha(false);
+    auto* rectMask = image->gameObject()->AddComponent<RectMask>();
+    rectMask->padding = {1, 2, 3, 4};
+    image->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    auto* raw = Make<RawImage>("Raw");
+    raw->SetTexture(sprite->texture());
+    raw->SetUVRect({0.25f, 0.5f, 0.5f, 0.25f});
+
+    const Image* i = Instantiate(image->gameObject(), canvas->transform())->GetComponent<Image>();
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->sprite(), sprite);
+    EXPECT_EQ(i->assignedMaterial(), material);
+    EXPECT_EQ(i->color(), Color(0.5f, 0.25f, 1, 0.75f));
+    EXPECT_FALSE(i->raycastTarget());
+    EXPECT_FALSE(i->maskable());
+    EXPECT_EQ(i->type(), Image::ImageType::Filled);
+    EXPECT_TRUE(i->preserveAspect());
+    EXPECT_FALSE(i->fillCenter());
+    EXPECT_EQ(i->fillMethod(), Image::FillMethod::Radial180);
+    EXPECT_FLOAT_EQ(i->fillAmount(), 0.3f);
+    EXPECT_FALSE(i->fillClockwise());
+    EXPECT_EQ(i->fillOrigin(), 2);
+    EXPECT_FLOAT_EQ(i->pixelsPerUnitMultiplier(), 2.5f);
+    EXPECT_FLOAT_EQ(i->alphaHitTestMinimumThreshold, 0.4f);
+    const auto* o = i->gameObject()->GetComponent<Outline>();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->effectColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(o->effectDistance(), Vector2(3, 4));
+    EXPECT_FALSE(o->useGraphicAlpha());
+    EXPECT_EQ(i->gameObject()->GetComponent<RectMask>()->padding, Vector4(1, 2, 3, 4));
+    EXPECT_FALSE(i->gameObject()->GetComponent<Mask>()->showMaskGraphic());
+    const RawImage* r = Instantiate(raw->gameObject(), canvas->transform())->GetComponent<RawImage>();
+    EXPECT_EQ(r->texture(), sprite->texture());
+    EXPECT_EQ(r->uvRect(), Rect(0.25f, 0.5f, 0.5f, 0.25f));
 }
 
 TEST_F(GraphicsTest, EqualValuesMarkNothingAndEachSetterMarksWhatItChanges) {

@@ -1,7 +1,8 @@
 // The Text graphic: its mesh is the generator's quads in their order (top left, top right, bottom
 // right, bottom left), it follows its canvas's scale factor and its font's texture, equal writes
-// mark nothing, and its layout sizes.
+// mark nothing, its layout sizes, and its stored settings.
 #include "GraphicsHelpers.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/ui/text/FontUpdateTracker.h"
 #include "engine/ui/text/Text.h"
 
@@ -128,6 +129,38 @@ TEST_F(TextTest, LayoutSizesAreTheUnwrappedWidthAndTheWrappedHeight) {
     EXPECT_EQ(text->flexibleWidth(), -1);
     text->SetFont(nullptr);
     EXPECT_EQ(text->preferredWidth(), 0);
+}
+
+TEST_F(TextTest, CopiesKeepEveryStoredSetting) {
+    Text* text = Make("Copied <b>text</b>");
+    text->SetFontStyle(FontStyle::BoldAndItalic);
+    text->SetLineSpacing(1.25f);
+    text->SetSupportRichText(false);
+    text->SetAlignment(TextAnchor::LowerRight);
+    text->SetAlignByGeometry(true);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(8);
+    text->SetResizeTextMaxSize(24);
+    text->SetColor(Color(0, 1, 0, 1));
+
+    const Text* copy = Instantiate(text->gameObject(), canvas->transform())->GetComponent<Text>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->font(), font);
+    EXPECT_EQ(copy->text(), "Copied <b>text</b>");
+    EXPECT_EQ(copy->fontSize(), 20);
+    EXPECT_EQ(copy->fontStyle(), FontStyle::BoldAndItalic);
+    EXPECT_FLOAT_EQ(copy->lineSpacing(), 1.25f);
+    EXPECT_FALSE(copy->supportRichText());
+    EXPECT_EQ(copy->alignment(), TextAnchor::LowerRight);
+    EXPECT_TRUE(copy->alignByGeometry());
+    EXPECT_EQ(copy->horizontalOverflow(), HorizontalWrapMode::Overflow);
+    EXPECT_EQ(copy->verticalOverflow(), VerticalWrapMode::Overflow);
+    EXPECT_TRUE(copy->resizeTextForBestFit());
+    EXPECT_EQ(copy->resizeTextMinSize(), 8);
+    EXPECT_EQ(copy->resizeTextMaxSize(), 24);
+    EXPECT_EQ(copy->color(), Color(0, 1, 0, 1));
 }
 
 } // namespace
