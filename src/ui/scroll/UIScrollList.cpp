@@ -440,14 +440,19 @@ void UIScrollList::OnEndDrag(engine::PointerEventData& e) {
 
 // ---- lifecycle
 
-void UIScrollList::Awake() {
+void UIScrollList::HideTemplate() {
     if (engine::RectTransform* t = _itemTemplate.get()) {
         t->gameObject()->SetActive(false);
     }
 }
 
+void UIScrollList::Awake() {
+    HideTemplate();
+}
+
+// Host code may give the template after creation; the first frame hides it then.
 void UIScrollList::Start() {
-    Awake();
+    HideTemplate();
     ContentChanged();
 }
 

@@ -126,6 +126,7 @@ public:
     static void DeclareFields(engine::SerializedFields::Declarer<UIScrollList>& f);
 
 private:
+    void HideTemplate();
     float Axis(const engine::Vector2& v) const;
     float Step() const; // cell + spacing on the axis
     float MaskSize() const;
