@@ -39,7 +39,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIUtil", &Zor_UIUtilWrap::Register},
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
-    {"UIItemList", nullptr},        // Zor_UIItemListWrap::Register
+    {"UIItemList", &Zor_UIItemListWrap::Register},
     {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
     {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
     {"UrlImage", &Zor_UrlImageWrap::Register},
@@ -47,14 +47,14 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
-    {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
+    {"EmojiManager", nullptr},     // Zor_EmojiManagerWrap::Register
     {"HudSpriteManager", &Zor_HudSpriteManagerWrap::Register},
-    {"RichText", nullptr},     // Zor_RichTextWrap::Register
-    {"UIDragItem", nullptr},   // Zor_UIDragItemWrap::Register
-    {"UIDragButton", nullptr}, // Zor_UIDragButtonWrap::Register
+    {"RichText", nullptr},         // Zor_RichTextWrap::Register
+    {"UIDragItem", &Zor_UIDragItemWrap::Register},
+    {"UIDragButton", &Zor_UIDragButtonWrap::Register},
     {"BattleReportPlayer", &Zor_BattleReportPlayerWrap::Register},
     {"WindowsScript", &Zor_WindowsScriptWrap::Register},
-    {"UIScrollList", nullptr}, // Zor_UIScrollListWrap::Register
+    {"UIScrollList", &Zor_UIScrollListWrap::Register},
     {"SceneLoadEvent", &Zor_SceneLoadEventWrap::Register},
     {"SceneLoadManager", &Zor_SceneLoadManagerWrap::Register},
     {"ShortCutManager", &Zor_ShortCutManagerWrap::Register},
@@ -79,22 +79,22 @@ constexpr ClassEntry kZorClasses[] = {
     {"BrowserMessager", &Zor_BrowserMessagerWrap::Register},
     {"I18N", &Zor_I18NWrap::Register},
     {"PostProcessing", &Zor_PostProcessingWrap::Register},
-    {"ClipHole", nullptr},        // Zor_ClipHoleWrap::Register
+    {"ClipHole", &Zor_ClipHoleWrap::Register},
     {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
     {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
     {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
     {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
-    {"UICustomButton", nullptr},  // Zor_UICustomButtonWrap::Register
+    {"UICustomButton", &Zor_UICustomButtonWrap::Register},
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
-    {"UIScrollRectValueSetter", nullptr}, // Zor_UIScrollRectValueSetterWrap::Register
-    {"UIRadarMap", nullptr},              // Zor_UIRadarMapWrap::Register
-    {"TyperText", nullptr},               // Zor_TyperTextWrap::Register
+    {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},
+    {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
+    {"TyperText", nullptr},  // Zor_TyperTextWrap::Register
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},
     {"ShaderVariantWarmupManager", &Zor_ShaderVariantWarmupManagerWrap::Register},
     {"WorldTileMesh", &Zor_WorldTileMeshWrap::Register},
-    {"UIEventUtil", nullptr}, // Zor_UIEventUtilWrap::Register
+    {"UIEventUtil", &Zor_UIEventUtilWrap::Register},
     {"SkeletonAssetLoader", &Zor_SkeletonAssetLoaderWrap::Register},
     {"UIModuleBase", &Zor_UIModuleBaseWrap::Register},
     {"HudMeshBase", &Zor_HudMeshBaseWrap::Register},

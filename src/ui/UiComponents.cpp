@@ -10,6 +10,19 @@
 #include "ui/UIModuleBase.h"
 #include "ui/UIRoot.h"
 #include "ui/UISubCanvas.h"
+#include "ui/buttons/UIClickAnim.h"
+#include "ui/buttons/UICustomButton.h"
+#include "ui/buttons/UIEventUtil.h"
+#include "ui/buttons/UISound.h"
+#include "ui/drag/UIDragButton.h"
+#include "ui/drag/UIDragItem.h"
+#include "ui/drag/UIDragListener.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/lists/UIItemListEx.h"
+#include "ui/scroll/UIScrollList.h"
+#include "ui/scroll/UIScrollRectValueSetter.h"
+#include "ui/tutorial/ClipHole.h"
+#include "ui/tutorial/ClipImage.h"
 
 namespace Zor {
 
@@ -39,6 +52,19 @@ void RegisterUiComponents() {
                                         PanelBehaviour::ResetAllocators();
                                         PanelBehaviourEx::ResetStatics();
                                     }});
+    SerializedFields::Declare<UICustomButton>();
+    SerializedFields::Declare<UIClickAnim>();
+    SerializedFields::Declare<UISound>();
+    SerializedFields::Declare<UIItemList>();
+    SerializedFields::Declare<UIItemListEx>();
+    SerializedFields::Declare<UIScrollList>();
+    SerializedFields::Declare<UIScrollRectValueSetter>();
+    SerializedFields::Declare<::ClipImage>();
+    engine::TypeRegistry::Register<UIEventUtil>();
+    engine::TypeRegistry::Register<ClipHole>();
+    engine::TypeRegistry::Register<UIDragButton>();
+    engine::TypeRegistry::Register<UIDragItem>();
+    engine::TypeRegistry::Register<UIDragListener>();
 }
 
 } // namespace Zor

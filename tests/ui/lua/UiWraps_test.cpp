@@ -1,0 +1,201 @@
+// The UI layer's classes as game scripts use them, on a state made the way the host makes it (the
+// registration tree, the callback factory, start) over an engine with the UI layer and an event
+// system. Globals from the harness: es (the event system), step(n, dt), logged(level, text),
+// holds(function or table): the host's holds on it, send(object, "down" | "up" | "click"),
+// newList(width, height): a scroll list hit everywhere, mouse(x, y, down): the mouse's state,
+// newItemList(): an item list with a template.
+#include "binder/LuaBinder.h"
+#include "bindings/DelegateFactory.h"
+#include "core/script/LuaFileUtils.h"
+#include "core/script/LuaScriptManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/BaseRaycaster.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/ExecuteEvents.h"
+#include "script/EngineObjects.h"
+#include "script/Guard.h"
+#include "script/Stack.h"
+#include "support/CoreTest.h"
+#include "support/EngineLayers.h"
+#include "support/LuaCases.h"
+#include "ui/UiComponents.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/scroll/UIScrollList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+engine::LogCapture* g_log = nullptr;
+
+// Hits its own object wherever the pointer is.
+class WholeScreenRaycaster final : public engine::BaseRaycaster {
+    ZOR_OBJECT(WholeScreenRaycaster, engine::BaseRaycaster, "Test.WholeScreenRaycaster")
+public:
+    void Raycast(const engine::PointerEventData& e, std::vector<engine::RaycastResult>& out) override {
+        engine::RaycastResult r;
+        r.gameObject = gameObject();
+        r.module = this;
+        r.screenPosition = e.position;
+        out.push_back(r);
+    }
+    const engine::Camera* eventCamera() const override { return nullptr; }
+};
+
+// newList(width, height): a scroll list of that size, hit everywhere, with an item template.
+int NewList(lua_State* L) {
+    const engine::Vector2 size{static_cast<float>(lua_tonumber(L, 1)),
+                               static_cast<float>(lua_tonumber(L, 2))};
+    return script::Guard(L, [L, size] {
+        auto* go = engine::GameObject::Create("List");
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+        go->AddComponent<WholeScreenRaycaster>();
+        auto* item = engine::GameObject::Create("Item")->AddComponent<engine::RectTransform>();
+        item->SetParent(go->transform(), false);
+        item->gameObject()->SetActive(false);
+        auto* list = go->AddComponent<Zor::UIScrollList>();
+        list->_itemTemplate = item;
+        script::PushEngineObject(L, list);
+        return 1;
+    });
+}
+
+// newItemList(): an item list with an item template.
+int NewItemList(lua_State* L) {
+    return script::Guard(L, [L] {
+        auto* list = engine::GameObject::Create("ItemList")->AddComponent<Zor::UIItemList>();
+        list->SetTemplate(engine::GameObject::Create("Item"));
+        script::PushEngineObject(L, list);
+        return 1;
+    });
+}
+
+// mouse(x, y, down): moves the mouse there with the left button held or not.
+int Mouse(lua_State* L) {
+    const engine::Vector2 p{static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))};
+    const bool down = lua_toboolean(L, 3);
+    return script::Guard(L, [p, down] {
+        engine::Input::MoveMouse(p);
+        if (down && !engine::Input::GetMouseButton(0)) {
+            engine::Input::PressMouseButton(0);
+        } else if (!down && engine::Input::GetMouseButton(0)) {
+            engine::Input::ReleaseMouseButton(0);
+        }
+        return 0;
+    });
+}
+engine::Engine* g_engine = nullptr;
+
+int Step(lua_State* L) {
+    return script::Guard(L, [L] {
+        const int frames = lua_gettop(L) > 0 ? static_cast<int>(lua_tonumber(L, 1)) : 1;
+        const float dt = lua_gettop(L) > 1 ? static_cast<float>(lua_tonumber(L, 2)) : 0.1f;
+        g_engine->Steps(frames, dt);
+        return 0;
+    });
+}
+
+// send(object, kind): a pointer event of that kind ("down", "up", "click") to every handler on it.
+int Send(lua_State* L) {
+    auto* go = script::Stack<engine::GameObject*>::Read(L, 1);
+    const std::string kind = script::Stack<std::string>::Read(L, 2);
+    return script::Guard(L, [go, kind] {
+        engine::PointerEventData e(engine::EventSystem::current());
+        const engine::EventKind k = kind == "down" ? engine::EventKind::PointerDown
+                                    : kind == "up" ? engine::EventKind::PointerUp
+                                                   : engine::EventKind::PointerClick;
+        engine::ExecuteEvents::Execute(go, e, k);
+        return 0;
+    });
+}
+
+int Logged(lua_State* L) {
+    return script::Guard(L, [L] {
+        std::string level = script::Stack<std::string>::Read(L, 1);
+        std::string text = script::Stack<std::string>::Read(L, 2);
+        engine::LogType type = level == "error"       ? engine::LogType::Error
+                               : level == "exception" ? engine::LogType::Exception
+                               : level == "warning"   ? engine::LogType::Warning
+                                                      : engine::LogType::Log;
+        lua_pushboolean(L, g_log && g_log->Contains(type, text));
+        return 1;
+    });
+}
+
+int Holds(lua_State* L) {
+    return script::Guard(L, [L] {
+        script::LuaState* state = script::LuaState::From(L);
+        std::shared_ptr<script::LuaHandle> handle;
+        if (lua_isfunction(L, 1)) {
+            handle = state->ReadFunction(1);
+        } else if (lua_istable(L, 1)) {
+            handle = state->ReadTable(1);
+        } else {
+            throw std::runtime_error("holds: a function or a table expected");
+        }
+        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
+        handle->Release();
+        return 1;
+    });
+}
+
+class UiWrapsTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        coretest::CoreTest::SetUp();
+        enginetest::RegisterEngineLayers();
+        Zor::RegisterUiComponents();
+        engine = std::make_unique<engine::Engine>();
+        g_engine = engine.get();
+        g_log = &log;
+        Zor::LuaFileUtils::Dispose();
+        Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_UI_LUA_DIR, false);
+        Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_BINDINGS_LUA_DIR, false);
+        Zor::LuaScriptManager::Instance().Init([](script::LuaState& state) {
+            Zor::LuaBinder::Bind(state);
+            Zor::DelegateFactory::Init();
+        });
+        lua_State* L = state().L();
+        auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        script::PushEngineObject(L, es);
+        lua_setglobal(L, "es");
+        lua_register(L, "step", &Step);
+        lua_register(L, "logged", &Logged);
+        lua_register(L, "send", &Send);
+        lua_register(L, "newList", &NewList);
+        lua_register(L, "mouse", &Mouse);
+        lua_register(L, "newItemList", &NewItemList);
+        lua_register(L, "holds", &Holds);
+    }
+    void TearDown() override {
+        Zor::LuaScriptManager::Instance().Destroy();
+        Zor::LuaFileUtils::Dispose();
+        g_log = nullptr;
+        engine.reset();
+        g_engine = nullptr;
+        engine::Input::Reset();
+        coretest::CoreTest::TearDown();
+    }
+    script::LuaState& state() { return *Zor::LuaScriptManager::Instance().luaState(); }
+
+    std::unique_ptr<engine::Engine> engine;
+    engine::LogCapture log;
+};
+
+TEST_F(UiWrapsTest, ButtonsAndUiEventsFromScripts) {
+    luacases::RunLuaCases(state(), "buttons");
+}
+
+TEST_F(UiWrapsTest, ItemListsAndDragControlsFromScripts) {
+    luacases::RunLuaCases(state(), "lists_and_drag");
+}
+
+TEST_F(UiWrapsTest, ScrollListFromScripts) {
+    luacases::RunLuaCases(state(), "scroll_list");
+}
+
+} // namespace
