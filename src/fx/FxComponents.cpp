@@ -6,6 +6,7 @@
 #include "fx/animation/FastAnimation.h"
 #include "fx/animation/FastAnimationManager.h"
 #include "fx/render/AnimationOverrides.h"
+#include "fx/render/EdgeShadow.h"
 #include "fx/render/EffectLodAgent.h"
 #include "fx/render/EffectLodManager.h"
 #include "fx/render/LightMapViewer.h"
@@ -21,6 +22,7 @@ void RegisterFxComponents() {
     using engine::SerializedFields;
     SerializedFields::Declare<FastAnimation::FastAnimation>();
     SerializedFields::Declare<VemoUVScroll>();
+    SerializedFields::Declare<EdgeShadow>();
     SerializedFields::Declare<EffectLodManager>();
     SerializedFields::Declare<EffectLodAgent>();
     SerializedFields::Declare<AnimationOverrides>();
