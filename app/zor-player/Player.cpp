@@ -1,6 +1,8 @@
 #include "Player.h"
 
 #include "HostServices.h"
+#include "InputScript.h"
+#include "Screenshot.h"
 
 #include "core/app/AppRoot.h"
 #include "core/config/AppConst.h"
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Time.h"
 #include "platform/CrashReportSetup.h"
 #include "platform/SDKAdapter.h"
 
@@ -77,6 +80,56 @@ private:
     std::string failure_;
 };
 
+// The replayed input and the screenshot, hooked into the engine's frames.
+class FrameDriver {
+public:
+    FrameDriver(std::optional<InputScript> input, fs::path screenshot, long long screenshotFrame)
+        : input_(std::move(input)), screenshot_(std::move(screenshot)), screenshotFrame_(screenshotFrame) {}
+
+    // Feeds what is due before the first frame and hooks the end of every frame.
+    void Attach(engine::Engine& engine) {
+        Feed();
+        engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
+            if (!screenshot_.empty() && screenshotFrame_ > 0 &&
+                engine::Time::frameCount() == screenshotFrame_) {
+                Shoot();
+            }
+            Feed(); // between this frame and the next
+        });
+    }
+    // After the last frame: the screenshot of the last frame when no frame was named. Returns
+    // false, with the reason on `err`, when a screenshot was asked for and not written.
+    bool Finish(std::ostream& err) {
+        if (!screenshot_.empty() && !shot_ && error_.empty()) {
+            if (screenshotFrame_ > 0) {
+                error_ = "frame " + std::to_string(screenshotFrame_) + " was never drawn (the game ran " +
+                         std::to_string(engine::Time::frameCount()) + ")";
+            } else {
+                Shoot();
+            }
+        }
+        if (!error_.empty()) {
+            err << "zor-player: no screenshot written: " << error_ << "\n";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Feed() {
+        if (input_) {
+            input_->FeedUntil(engine::Time::unscaledTime());
+        }
+    }
+    void Shoot() { shot_ = WriteScreenshot(screenshot_, error_); }
+
+    std::optional<InputScript> input_;
+    fs::path screenshot_;
+    long long screenshotFrame_;
+    bool shot_ = false;
+    std::string error_;
+};
+
 } // namespace
 
 void Stop() {
@@ -92,6 +145,18 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         return kExitUsage;
     }
     std::error_code ec;
+    // Paths given on the command line are relative to where the player was started.
+    const fs::path screenshot =
+        options.screenshotFile.empty() ? fs::path() : fs::absolute(options.screenshotFile, ec);
+    std::optional<InputScript> input;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        input = InputScript::Load(fs::absolute(options.inputFile, ec).string(), error);
+        if (!input) {
+            err << "zor-player: " << error << "\n";
+            return kExitInputFailed;
+        }
+    }
     fs::path game = fs::absolute(options.gameFolder, ec);
     if (ec || !fs::is_directory(game)) {
         err << "zor-player: no game folder at '" << options.gameFolder << "'\n";
@@ -128,6 +193,9 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         ~Unpublish() { g_engine = nullptr; }
     } unpublish;
 
+    FrameDriver driver(std::move(input), screenshot, options.screenshotFrame);
+    driver.Attach(engine);
+
     engine::GameObject* launcher = engine::GameObject::Create("Launcher");
     engine::Object::DontDestroyOnLoad(launcher);
     // The launch phase's order: the SDK bridge, the application root, the crash-report set-up.
@@ -159,13 +227,14 @@ int Run(const PlayerOptions& options, std::ostream& err) {
         limits.maxSeconds = options.maxSeconds;
         engine.Run(limits);
     }
+    const bool shot = driver.Finish(err); // before the quit destroys the screen
     engine.Quit();
     const engine::PlatformRequests& requests = engine::Platform::Requests();
-    if (!requests.quitRequested)
-        return kExitOk;
-    if (requests.quitCode != 0)
+    if (requests.quitRequested && requests.quitCode != 0) {
         err << "zor-player: the game quit with code " << requests.quitCode << "\n";
-    return requests.quitCode;
+        return requests.quitCode;
+    }
+    return shot ? kExitOk : kExitOutputFailed;
 }
 
 } // namespace zorplayer

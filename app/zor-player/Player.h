@@ -21,10 +21,23 @@ struct PlayerOptions {
     bool developmentBuild = false;
     // key=value pairs written into config.ini before the host starts.
     std::vector<std::string> settings;
+    // An input file to replay (InputScript.h); "" for none. Relative to the current directory.
+    std::string inputFile;
+    // Where to write the screen as a PNG after the Render phase of frame screenshotFrame (frames
+    // count from 1; 0: the last frame run); "" for no screenshot.
+    std::string screenshotFile;
+    long long screenshotFrame = 0;
 };
 
-// Exit codes of Run.
-enum ExitCode : int { kExitOk = 0, kExitStartupFailed = 1, kExitScriptFailed = 2, kExitUsage = 64 };
+// Exit codes of Run. A game that quits with a code of its own exits with that code.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitStartupFailed = 1,
+    kExitScriptFailed = 2, // the script "main" failed
+    kExitInputFailed = 2,  // the input file could not be read or has a malformed line
+    kExitUsage = 64,
+    kExitOutputFailed = 73, // the screenshot was not written
+};
 
 // Runs the game; start-up failures are explained on `err`. Returns the process exit code.
 int Run(const PlayerOptions& options, std::ostream& err);

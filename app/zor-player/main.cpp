@@ -33,6 +33,14 @@ int main(int argc, char** argv) {
     app.add_option("-s,--set", options.settings,
                    "a config.ini setting key=value (repeatable), written before start");
     app.add_flag("-d,--development", options.developmentBuild, "run as a development build (debug tools on)");
+    app.add_option("--input", options.inputFile,
+                   "replay the timed pointer, touch, key and text events of this file (docs/app.md)");
+    auto* screenshot =
+        app.add_option("--screenshot", options.screenshotFile, "write the rendered screen to this PNG file");
+    app.add_option("--screenshot-frame", options.screenshotFrame,
+                   "the frame to take the screenshot after (from 1; default: the last frame)")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);

@@ -125,25 +125,25 @@ constexpr ClassEntry kEngineClasses[] = {
 constexpr ClassEntry kEngineRenderClasses[] = {
     {"Texture", &Engine_TextureWrap::Register},
     {"Texture2D", &Engine_Texture2DWrap::Register},
-    {"RenderTexture", nullptr}, // Engine_RenderTextureWrap::Register
+    {"RenderTexture", &Engine_RenderTextureWrap::Register},
     {"Sprite", &Engine_SpriteWrap::Register},
     {"Material", &Engine_MaterialWrap::Register},
     {"Shader", &Engine_ShaderWrap::Register},
     {"Font", &Engine_FontWrap::Register},
-    {"Camera", nullptr},           // Engine_CameraWrap::Register
-    {"CameraClearFlags", nullptr}, // Engine_CameraClearFlagsWrap::Register
-    {"RenderMode", nullptr},       // Engine_RenderModeWrap::Register
+    {"Camera", &Engine_CameraWrap::Register},
+    {"CameraClearFlags", &Engine_CameraClearFlagsWrap::Register},
+    {"RenderMode", &Engine_RenderModeWrap::Register},
     {"TextAnchor", &Engine_TextAnchorWrap::Register},
     {"FontStyle", &Engine_FontStyleWrap::Register},
-    {"RenderTextureFormat", nullptr}, // Engine_RenderTextureFormatWrap::Register
+    {"RenderTextureFormat", &Engine_RenderTextureFormatWrap::Register},
 };
 
 // Space: rectangles, canvases, canvas groups.
 constexpr ClassEntry kEngineSpaceClasses[] = {
-    {"RectTransform", nullptr},        // Engine_RectTransformWrap::Register
-    {"RectTransformUtility", nullptr}, // Engine_RectTransformUtilityWrap::Register
-    {"Canvas", nullptr},               // Engine_CanvasWrap::Register
-    {"CanvasGroup", nullptr},          // Engine_CanvasGroupWrap::Register
+    {"RectTransform", &Engine_RectTransformWrap::Register},
+    {"RectTransformUtility", &Engine_RectTransformUtilityWrap::Register},
+    {"Canvas", &Engine_CanvasWrap::Register},
+    {"CanvasGroup", &Engine_CanvasGroupWrap::Register},
 };
 
 // A class or enum in the table of the class `owner` (registered before it), or in the current
@@ -155,14 +155,14 @@ struct NestedEntry {
 };
 
 constexpr NestedEntry kEngineSpaceNested[] = {
-    {"RectTransform", "Axis", nullptr}, // Engine_RectTransformAxisWrap::Register
-    {"RectTransform", "Edge", nullptr}, // Engine_RectTransformEdgeWrap::Register
+    {"RectTransform", "Axis", &Engine_RectTransformAxisWrap::Register},
+    {"RectTransform", "Edge", &Engine_RectTransformEdgeWrap::Register},
 };
 
 // Module Engine.UI: the toolkit's components and values.
 constexpr ClassEntry kUiClasses[] = {
-    {"CanvasScaler", nullptr},    // Engine_CanvasScalerWrap::Register
-    {"LayoutRebuilder", nullptr}, // Engine_LayoutRebuilderWrap::Register
+    {"CanvasScaler", &Engine_CanvasScalerWrap::Register},
+    {"LayoutRebuilder", &Engine_LayoutRebuilderWrap::Register},
     {"Graphic", &Engine_GraphicWrap::Register},
     {"MaskableGraphic", &Engine_MaskableGraphicWrap::Register},
     {"Image", &Engine_ImageWrap::Register},
@@ -175,16 +175,16 @@ constexpr ClassEntry kUiClasses[] = {
     {"UIVertex", &Engine_UIVertexWrap::Register},
     {"RectMask", &Engine_RectMaskWrap::Register},
     {"Mask", &Engine_MaskWrap::Register},
-    {"GraphicRaycaster", nullptr}, // Engine_GraphicRaycasterWrap::Register
-    {"Selectable", nullptr},       // Engine_SelectableWrap::Register
-    {"Button", nullptr},           // Engine_ButtonWrap::Register
-    {"Toggle", nullptr},           // Engine_ToggleWrap::Register
-    {"ToggleGroup", nullptr},      // Engine_ToggleGroupWrap::Register
-    {"Slider", nullptr},           // Engine_SliderWrap::Register
-    {"Scrollbar", nullptr},        // Engine_ScrollbarWrap::Register
-    {"ScrollRect", nullptr},       // Engine_ScrollRectWrap::Register
-    {"InputField", nullptr},       // Engine_InputFieldWrap::Register
-    {"Dropdown", nullptr},         // Engine_DropdownWrap::Register
+    {"GraphicRaycaster", &Engine_GraphicRaycasterWrap::Register},
+    {"Selectable", &Engine_SelectableWrap::Register},
+    {"Button", &Engine_ButtonWrap::Register},
+    {"Toggle", &Engine_ToggleWrap::Register},
+    {"ToggleGroup", &Engine_ToggleGroupWrap::Register},
+    {"Slider", &Engine_SliderWrap::Register},
+    {"Scrollbar", &Engine_ScrollbarWrap::Register},
+    {"ScrollRect", &Engine_ScrollRectWrap::Register},
+    {"InputField", &Engine_InputFieldWrap::Register},
+    {"Dropdown", &Engine_DropdownWrap::Register},
 };
 
 // Module Engine.UI: enums.
@@ -193,45 +193,45 @@ constexpr NestedEntry kUiEnums[] = {
     {"Image", "FillMethod", &Engine_ImageFillMethodWrap::Register},
     {nullptr, "HorizontalWrapMode", &Engine_HorizontalWrapModeWrap::Register},
     {nullptr, "VerticalWrapMode", &Engine_VerticalWrapModeWrap::Register},
-    {"Selectable", "Transition", nullptr},   // Engine_SelectableTransitionWrap::Register
-    {"Slider", "Direction", nullptr},        // Engine_SliderDirectionWrap::Register
-    {"Scrollbar", "Direction", nullptr},     // Engine_ScrollbarDirectionWrap::Register
-    {"ScrollRect", "MovementType", nullptr}, // Engine_ScrollRectMovementTypeWrap::Register
-    {"InputField", "ContentType", nullptr},  // Engine_InputFieldContentTypeWrap::Register
-    {"InputField", "LineType", nullptr},     // Engine_InputFieldLineTypeWrap::Register
+    {"Selectable", "Transition", &Engine_SelectableTransitionWrap::Register},
+    {"Slider", "Direction", &Engine_SliderDirectionWrap::Register},
+    {"Scrollbar", "Direction", &Engine_ScrollbarDirectionWrap::Register},
+    {"ScrollRect", "MovementType", &Engine_ScrollRectMovementTypeWrap::Register},
+    {"InputField", "ContentType", &Engine_InputFieldContentTypeWrap::Register},
+    {"InputField", "LineType", &Engine_InputFieldLineTypeWrap::Register},
 };
 
 // Module Engine.UI: the controls' event classes and the drop-down's option data.
 constexpr NestedEntry kUiEvents[] = {
-    {"Button", "ButtonClickedEvent", nullptr},  // Engine_ButtonClickedEventWrap::Register
-    {"Toggle", "ToggleEvent", nullptr},         // Engine_ToggleEventWrap::Register
-    {"Slider", "SliderEvent", nullptr},         // Engine_SliderEventWrap::Register
-    {"Scrollbar", "ScrollEvent", nullptr},      // Engine_ScrollEventWrap::Register
-    {"ScrollRect", "ScrollRectEvent", nullptr}, // Engine_ScrollRectEventWrap::Register
-    {"InputField", "OnChangeEvent", nullptr},   // Engine_OnChangeEventWrap::Register
-    {"InputField", "SubmitEvent", nullptr},     // Engine_SubmitEventWrap::Register
-    {"Dropdown", "DropdownEvent", nullptr},     // Engine_DropdownEventWrap::Register
-    {"Dropdown", "OptionData", nullptr},        // Engine_DropdownOptionDataWrap::Register
+    {"Button", "ButtonClickedEvent", &Engine_ButtonClickedEventWrap::Register},
+    {"Toggle", "ToggleEvent", &Engine_ToggleEventWrap::Register},
+    {"Slider", "SliderEvent", &Engine_SliderEventWrap::Register},
+    {"Scrollbar", "ScrollEvent", &Engine_ScrollEventWrap::Register},
+    {"ScrollRect", "ScrollRectEvent", &Engine_ScrollRectEventWrap::Register},
+    {"InputField", "OnChangeEvent", &Engine_OnChangeEventWrap::Register},
+    {"InputField", "SubmitEvent", &Engine_SubmitEventWrap::Register},
+    {"Dropdown", "DropdownEvent", &Engine_DropdownEventWrap::Register},
+    {"Dropdown", "OptionData", &Engine_DropdownOptionDataWrap::Register},
 };
 
 // Module Engine.EventSystems.
 constexpr ClassEntry kEventSystemsClasses[] = {
-    {"EventSystem", nullptr},      // Engine_EventSystemWrap::Register
-    {"BaseEventData", nullptr},    // Engine_BaseEventDataWrap::Register
-    {"PointerEventData", nullptr}, // Engine_PointerEventDataWrap::Register
-    {"RaycastResult", nullptr},    // Engine_RaycastResultWrap::Register
-    {"EventKind", nullptr},        // Engine_EventKindWrap::Register
+    {"EventSystem", &Engine_EventSystemWrap::Register},
+    {"BaseEventData", &Engine_BaseEventDataWrap::Register},
+    {"PointerEventData", &Engine_PointerEventDataWrap::Register},
+    {"RaycastResult", &Engine_RaycastResultWrap::Register},
+    {"EventKind", &Engine_EventKindWrap::Register},
 };
 
 constexpr NestedEntry kEventSystemsNested[] = {
-    {"PointerEventData", "InputButton", nullptr}, // Engine_PointerEventDataInputButtonWrap::Register
+    {"PointerEventData", "InputButton", &Engine_PointerEventDataInputButtonWrap::Register},
 };
 
 // Module Tween, before its constructor.
 constexpr ClassEntry kTweenClasses[] = {
-    {"Tweener", nullptr}, // Tween_TweenerWrap::Register
-    {"Tweens", nullptr},  // Tween_TweensWrap::Register
-    {"Ease", nullptr},    // Tween_EaseWrap::Register
+    {"Tweener", &Tween_TweenerWrap::Register},
+    {"Tweens", &Tween_TweensWrap::Register},
+    {"Ease", &Tween_EaseWrap::Register},
 };
 
 void RegisterClasses(script::Registrar& r, std::initializer_list<ClassEntry> entries) {

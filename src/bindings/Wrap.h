@@ -49,6 +49,10 @@ template <typename T> using Plain = std::remove_cvref_t<T>;
 
 template <typename... A> struct Ctor {};
 
+// Several results of one call: each element is pushed in turn, and the call returns their count
+// (`return Results<bool, Vector2>{{ok, point}};` gives the script `ok, point`).
+template <typename... A> struct Results { std::tuple<A...> values; };
+
 namespace detail {
 
 template <typename T> constexpr bool kIsParams = std::is_same_v<Plain<T>, script::LuaParams>;
@@ -105,8 +109,19 @@ template <typename T> bool TestArg(lua_State* L, int idx) {
     }
 }
 
-template <typename T> void PushResult(lua_State* L, const T& value) {
-    script::Stack<Plain<T>>::Push(L, value);
+template <typename T> struct IsResults : std::false_type {};
+template <typename... A> struct IsResults<Results<A...>> : std::true_type {};
+
+// Pushes a call's result; returns how many values it pushed.
+template <typename T> int PushResult(lua_State* L, const T& value) {
+    if constexpr (IsResults<Plain<T>>::value) {
+        std::apply([L](const auto&... each) { (script::Stack<Plain<decltype(each)>>::Push(L, each), ...); },
+                   value.values);
+        return static_cast<int>(std::tuple_size_v<decltype(value.values)>);
+    } else {
+        script::Stack<Plain<T>>::Push(L, value);
+        return 1;
+    }
 }
 
 // The instance (argument 1): a nil or destroyed one is an error; another class an argument error.
@@ -146,8 +161,7 @@ template <auto F, std::size_t... I> int Invoke(lua_State* L, std::index_sequence
         call();
         return 0;
     } else {
-        PushResult(L, call());
-        return 1;
+        return PushResult(L, call());
     }
 }
 

@@ -221,7 +221,6 @@ TEST_F(SettersTest, FieldBindingsFadeAGraphicsColourAndItsMeshFollows) {
         EXPECT_EQ(image->color().g, 0.8f) << "channels without curves keep the graphic's value";
         EXPECT_NEAR(raw->color().r, time, 1e-5f);
         EXPECT_EQ(raw->color().b, 1.0f);
-        engine::Canvas::ForceUpdateCanvases();
         ASSERT_EQ(image->builtMesh().currentVertCount(), 4);
         EXPECT_EQ(image->builtMesh().vertices()[0].color, engine::Color32(image->color()))
             << "the new colour is in the mesh rebuilt that frame";

@@ -179,6 +179,10 @@ void Screen::SetResolution(int width, int height) {
     State().settings.screenHeight = height;
 }
 
+void Handheld::Vibrate() {
+    ++State().requests.vibrations;
+}
+
 std::int32_t Environment::TickCount() {
     if (auto source = State().tickSource.load()) {
         return source();

@@ -112,10 +112,81 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
+    Ref<GameObject> self(this);
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     PropagateActivation(wasActive);
+    // The activation steps may have destroyed this object or moved it: the parent it has now hears.
+    if (self) {
+        if (GameObject* parent = Parent()) {
+            parent->NotifyChildrenChanged();
+        }
+    }
+}
+
+namespace {
+
+const char* NoticeName(void (Behaviour::*notice)()) {
+    if (notice == &Behaviour::OnTransformParentChanged) {
+        return "OnTransformParentChanged";
+    }
+    if (notice == &Behaviour::OnTransformChildrenChanged) {
+        return "OnTransformChildrenChanged";
+    }
+    if (notice == &Behaviour::OnCanvasHierarchyChanged) {
+        return "OnCanvasHierarchyChanged";
+    }
+    if (notice == &Behaviour::OnCanvasGroupChanged) {
+        return "OnCanvasGroupChanged";
+    }
+    return "Notice";
+}
+
+void AddListeners(const GameObject& go, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& c : go.components()) {
+        if (auto* b = Cast<Behaviour>(c.get()); b && b->isActiveAndEnabled()) {
+            out.emplace_back(b);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Ref<Behaviour>> GameObject::Listeners(bool subtree) const {
+    std::vector<Ref<Behaviour>> listeners;
+    if (!activeInHierarchy_ || destroyPending()) {
+        return listeners; // no behaviour below is active
+    }
+    if (!subtree) {
+        AddListeners(*this, listeners);
+        return listeners;
+    }
+    VisitPreOrder(false, [&](const GameObject& go) {
+        AddListeners(go, listeners);
+        return true;
+    });
+    return listeners;
+}
+
+void GameObject::Notify(const std::vector<Ref<Behaviour>>& listeners, std::initializer_list<Notice> notices) {
+    for (Notice notice : notices) {
+        const char* step = NoticeName(notice);
+        for (const auto& ref : listeners) {
+            Behaviour* b = ref.get();
+            if (b && b->isActiveAndEnabled()) {
+                b->Guarded(step, [b, notice] { (b->*notice)(); });
+            }
+        }
+    }
+}
+
+void GameObject::BroadcastToSubtree(void (Behaviour::*notice)()) {
+    Notify(Listeners(true), {notice});
+}
+
+void GameObject::NotifyChildrenChanged() {
+    Notify(Listeners(false), {&Behaviour::OnTransformChildrenChanged});
 }
 
 void GameObject::PropagateActivation(bool wasActive) {

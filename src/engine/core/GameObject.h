@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,7 +120,15 @@ private:
     friend class Transform;
     friend class ObjectStore;
     friend class Object;
+    using Notice = void (Behaviour::*)();
     Component* Attach(std::unique_ptr<Component> component);
+    // The active and enabled behaviours of this object (with `subtree`, of its active descendants
+    // too, in pre-order), each object's in component order.
+    std::vector<Ref<Behaviour>> Listeners(bool subtree) const;
+    // Each notice in turn to every listener still active and enabled, guarded.
+    static void Notify(const std::vector<Ref<Behaviour>>& listeners, std::initializer_list<Notice> notices);
+    // OnTransformChildrenChanged to this object's own behaviours.
+    void NotifyChildrenChanged();
     // Recomputes activeInHierarchy here and below, after this object's flag or parent changed.
     void RefreshActiveInHierarchy();
     // Runs the activation or deactivation steps of this object's subtree after a change.

@@ -43,13 +43,31 @@ struct TouchEvent {
     Vector2 position;
     TouchPhase phase;
 };
-using Event = std::variant<KeyEvent, ButtonEvent, MoveEvent, ScrollEvent, TouchEvent>;
+struct TextEvent {
+    std::size_t index; // into InputState::texts: the variant stays a plain value
+};
+using Event = std::variant<KeyEvent, ButtonEvent, MoveEvent, ScrollEvent, TouchEvent, TextEvent>;
+
+// The text a key types when it goes down: Return and Enter a line feed, Backspace "\b".
+const char* TypedBy(KeyCode key) {
+    switch (key) {
+    case KeyCode::Return:
+    case KeyCode::KeypadEnter:
+        return "\n";
+    case KeyCode::Backspace:
+        return "\b";
+    default:
+        return nullptr;
+    }
+}
 
 struct InputState {
     std::vector<Event> queue;
+    std::vector<std::string> texts; // of the queued text events
     std::set<KeyCode> held, down, up;
     bool buttonsHeld[8] = {}, buttonsDown[8] = {}, buttonsUp[8] = {};
     Vector2 mouse, mouseDelta, scroll;
+    std::string typed; // this frame's text
     std::vector<Touch> touches;
     bool touchSupported = false;
     bool multiTouch = true;
@@ -122,6 +140,10 @@ float Input::GetAxis(std::string_view axis) {
     return 0.0f;
 }
 
+const std::string& Input::inputString() {
+    return I().typed;
+}
+
 int Input::touchCount() {
     return static_cast<int>(I().touches.size());
 }
@@ -145,6 +167,11 @@ void Input::SetMultiTouchEnabled(bool enabled) {
 }
 void Input::SetTouchSupported(bool supported) {
     I().touchSupported = supported;
+}
+void Input::TypeText(std::string utf8) {
+    InputState& s = I();
+    s.queue.push_back(TextEvent{s.texts.size()});
+    s.texts.push_back(std::move(utf8));
 }
 
 void Input::PressKey(KeyCode key) {
@@ -185,6 +212,7 @@ void Input::BeginFrame(float deltaTime) {
     std::fill(std::begin(s.buttonsDown), std::end(s.buttonsDown), false);
     std::fill(std::begin(s.buttonsUp), std::end(s.buttonsUp), false);
     s.scroll = {};
+    s.typed.clear();
     Vector2 mouseBefore = s.mouse;
 
     // Touches that ended last frame are gone; the rest are stationary until they move.
@@ -200,12 +228,17 @@ void Input::BeginFrame(float deltaTime) {
     }
 
     auto events = std::move(s.queue);
+    auto texts = std::move(s.texts);
     s.queue.clear();
+    s.texts.clear();
     for (const Event& e : events) {
         if (auto* k = std::get_if<KeyEvent>(&e)) {
             if (k->down) {
                 if (s.held.insert(k->key).second) {
                     s.down.insert(k->key);
+                    if (const char* text = TypedBy(k->key)) {
+                        s.typed += text;
+                    }
                 }
             } else if (s.held.erase(k->key) > 0) {
                 s.up.insert(k->key);
@@ -224,6 +257,8 @@ void Input::BeginFrame(float deltaTime) {
             s.mouse = m->position;
         } else if (auto* w = std::get_if<ScrollEvent>(&e)) {
             s.scroll = s.scroll + w->delta;
+        } else if (auto* text = std::get_if<TextEvent>(&e)) {
+            s.typed += texts[text->index];
         } else if (auto* t = std::get_if<TouchEvent>(&e)) {
             Touch* existing = FindTouch(t->fingerId);
             if (t->phase == TouchPhase::Began) {

@@ -43,7 +43,8 @@ public:
     static float GetAxis(std::string_view axis);
 
     // The UTF-8 text typed this frame, in order; "\b" for each backspace. Return also arrives as
-    // a key press (KeyCode::Return) and as "\n" here.
+    // a key press (KeyCode::Return) and as "\n" here: a Return or KeypadEnter key going down adds
+    // "\n", a Backspace key going down "\b", in the order of the frame's events.
     static const std::string& inputString();
 
     static int touchCount();

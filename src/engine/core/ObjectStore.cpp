@@ -119,10 +119,15 @@ void ObjectStore::DestroyNow(Object* object) {
         if (!self) {
             return;
         }
+        Ref<GameObject> parent(go->Parent());
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             if (GameObject* g = it->get()) {
                 S().objects.erase(g->GetInstanceID());
             }
+        }
+        // The parent that stays has lost a child.
+        if (GameObject* p = parent.get()) {
+            p->NotifyChildrenChanged();
         }
         return;
     }

@@ -153,6 +153,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    Ref<Transform> self(this);
+    Ref<Transform> oldParent(parent_);
+    Ref<Transform> newParent(parent);
 
     if (parent_) {
         parent_->RemoveChild(this);
@@ -170,7 +173,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkChanged();
     go->RefreshActiveInHierarchy();
     go->PropagateActivation(wasActive);
+    // The activation steps may destroy this object; what is still there hears of the move.
+    if (!self) {
+        return;
+    }
     ParentChanged(worldPositionStays);
+    if (!self) {
+        return;
+    }
+    GameObject::Notify(go->Listeners(true),
+                       {&Behaviour::OnTransformParentChanged, &Behaviour::OnCanvasHierarchyChanged});
+    if (Transform* p = oldParent.get()) {
+        p->gameObject()->NotifyChildrenChanged();
+    }
+    if (Transform* p = newParent.get()) {
+        p->gameObject()->NotifyChildrenChanged();
+    }
 }
 
 void Transform::TakePlaceOf(Transform& old) {
@@ -234,9 +252,15 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     auto& s = parent_->children_;
-    s.erase(std::find(s.begin(), s.end(), this));
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    auto at = std::find(s.begin(), s.end(), this);
+    const int old = static_cast<int>(at - s.begin());
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (index == old) {
+        return;
+    }
+    s.erase(at);
     s.insert(s.begin() + index, this);
+    parent_->gameObject()->NotifyChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

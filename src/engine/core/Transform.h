@@ -69,6 +69,8 @@ public:
     // A descendant by a "/"-separated path of child names ("a/b/c"); the first match per step.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
+    // Moves among its siblings (index clamped); the parent hears OnTransformChildrenChanged when
+    // the index changed. A root object's index is its creation order and does not move.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();

@@ -1,5 +1,7 @@
 #include "engine/math/Mathf.h"
 
+#include <cmath>
+
 namespace engine {
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
@@ -21,6 +23,18 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
         currentVelocity = 0.0f;
     }
     return output;
+}
+
+float Mathf::GammaToLinearSpace(float v) {
+    const float m = Abs(v);
+    const float linear = m <= 0.04045f ? m / 12.92f : std::pow((m + 0.055f) / 1.055f, 2.4f);
+    return v < 0.0f ? -linear : linear;
+}
+
+float Mathf::LinearToGammaSpace(float v) {
+    const float m = Abs(v);
+    const float gamma = m <= 0.0031308f ? m * 12.92f : 1.055f * std::pow(m, 1.0f / 2.4f) - 0.055f;
+    return v < 0.0f ? -gamma : gamma;
 }
 
 } // namespace engine

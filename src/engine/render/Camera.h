@@ -83,8 +83,21 @@ public:
 
 private:
     friend class RenderPipeline;
+    // Keeps its camera in the list allCameras() reads from, for as long as the camera exists.
+    class Registration {
+    public:
+        explicit Registration(Camera* camera);
+        ~Registration();
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+    private:
+        Camera* camera_;
+    };
+
     Ref<RenderTexture> targetTexture_;
     int renderCount_ = 0;
+    Registration registration_{this};
 };
 
 } // namespace engine

@@ -1,13 +1,18 @@
 #include "engine/render/RenderComponents.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SerializedFields.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FragmentProgram.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -86,6 +91,20 @@ void RegisterRenderComponents() {
         f.Live("color", &Material::color, static_cast<void (Material::*)(const Color&)>(&Material::SetColor))
             .Live("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
             .Live("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset);
+    });
+    // The frame's drawing: every camera, then the overlay pass (RenderPipeline.h).
+    Engine::RegisterModule({
+        .name = "render",
+        .attach =
+            [](Engine& e) { e.AddPhaseHook(FramePhase::Render, [] { RenderPipeline::RenderFrame(); }); },
+        .quit = nullptr,
+        .shutdown =
+            [] {
+                RenderPipeline::Reset();
+                Graphics::Reset();
+                FragmentPrograms::Reset();
+                RenderTexture::SetSupportedFormats({});
+            },
     });
 }
 

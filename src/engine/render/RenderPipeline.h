@@ -36,7 +36,8 @@ namespace engine {
 class RenderPipeline {
 public:
     static void RenderFrame();
-    // Screen::width() x Screen::height(), ARGBFloat, named "Screen"; made on first use.
+    // Screen::width() x Screen::height(), ARGBFloat, named "Screen"; made on first use (a frame
+    // without cameras and overlay items makes none).
     static RenderTexture* screen();
     // What RenderFrame would draw now, in drawing order (cameras by depth, then the overlay pass).
     static std::vector<DrawOrderEntry> DrawOrder();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/math/Color32.h"
+#include "engine/render/ImageCodec.h"
 
 #include <algorithm>
 
@@ -17,6 +19,12 @@ struct Pool {
 Pool& P() {
     static Pool p;
     return p;
+}
+
+// Empty: every format is supported.
+std::vector<RenderTextureFormat>& SupportedFormats() {
+    static std::vector<RenderTextureFormat> formats;
+    return formats;
 }
 
 } // namespace
@@ -67,6 +75,34 @@ void RenderTexture::SetPixel(int x, int y, const Color& color) {
 
 void RenderTexture::Fill(const Color& color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
+}
+
+void RenderTexture::FillRect(const RectInt& r, const Color& color) {
+    const int x0 = std::clamp(r.xMin(), 0, width());
+    const int x1 = std::clamp(r.xMax(), x0, width());
+    const int y0 = std::clamp(r.yMin(), 0, height());
+    const int y1 = std::clamp(r.yMax(), y0, height());
+    for (int y = y0; y < y1; ++y) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
+        std::fill(row + x0, row + x1, color);
+    }
+}
+
+std::vector<std::uint8_t> RenderTexture::EncodeToPNG() const {
+    if (pixels_.empty()) {
+        return {};
+    }
+    std::vector<Color32> bytes(pixels_.begin(), pixels_.end());
+    return image::EncodePng(width(), height(), bytes, true);
+}
+
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+    const auto& formats = SupportedFormats();
+    return formats.empty() || std::find(formats.begin(), formats.end(), format) != formats.end();
+}
+
+void RenderTexture::SetSupportedFormats(std::vector<RenderTextureFormat> formats) {
+    SupportedFormats() = std::move(formats);
 }
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer,

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -89,6 +90,11 @@ public:
 private:
     friend class CanvasUpdateRegistry;
     friend class CanvasDrawSource;
+    // The live enabled canvases, in the order they were enabled.
+    static std::vector<Canvas*> EnabledCanvases();
+    // Places this root canvas for the screen or its camera (a world canvas stays as it is).
+    void DriveTransform();
+
     int sortingLayerID_ = 0;
     Ref<Camera> worldCamera_;
     float updatedScaleFactor_ = 1.0f; // scaleFactor at the last canvas update

@@ -45,6 +45,10 @@ public:
     static void ResetStats();
     // Empty queues and stats (the UI module's shutdown).
     static void Reset();
+
+private:
+    // Step 1.
+    static void UpdateCanvases();
 };
 
 } // namespace engine

@@ -28,6 +28,7 @@
 #include "engine/math/Vector3.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -74,8 +75,23 @@ protected:
     void ParentChanged(bool worldPositionStays) override;
 
 private:
-    // Tells listeners when the size differs from the one they last heard of, then the children.
-    void CheckDimensions();
+    // The parent's rect() in the parent's space; Rect(0, 0, 0, 0) without a parent RectTransform.
+    Rect ParentRect() const;
+    // R, from the parent's rect, the anchors and the pivot.
+    Vector2 AnchorReference() const;
+    // After the anchors, sizeDelta or pivot were set: the local position from R and
+    // `anchoredPosition`, then the sizes below.
+    void Place(const Vector2& anchoredPosition, bool pivotMoved);
+    void MoveTo(const Vector2& localXY);
+    // This rect's size or pivot may have changed: its children follow, every rect whose size
+    // changed is told (after the whole subtree is placed, so listeners see it settled).
+    void RectChanged(bool pivotMoved);
+    // Collects the rects below (self included) whose size changed; `visitChildren` re-derives the
+    // children even when this size stayed; `force` re-derives the whole subtree.
+    void Settle(bool visitChildren, bool force, std::vector<Ref<RectTransform>>& resized);
+    // The parent's rect changed: moves by R - R0, then settles.
+    void FollowParent(bool force, std::vector<Ref<RectTransform>>& resized);
+    static void NotifyResized(const std::vector<Ref<RectTransform>>& resized);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

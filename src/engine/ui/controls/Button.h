@@ -22,6 +22,9 @@ public:
     void OnSubmit(BaseEventData& e) override;
 
 private:
+    // onClick, while active, enabled and interactable.
+    void Press();
+
     ButtonClickedEvent onClick_;
 };
 

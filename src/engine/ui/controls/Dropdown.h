@@ -80,6 +80,11 @@ public:
     void OnDisable() override;
 
 private:
+    int Clamped(int v) const;
+    void Set(int v, bool sendCallback);
+    // An item of the shown list was clicked: its value, then the list goes.
+    void SelectItem(int index);
+
     Ref<RectTransform> template_;
     Ref<Text> captionText_;
     Ref<Image> captionImage_;

@@ -95,6 +95,14 @@ public:
     void OnDisable() override;
 
 private:
+    // Whether `c` may go into `text` at code point `at` (content type and line type).
+    bool Accepts(const std::u32string& text, std::size_t at, char32_t c) const;
+    // `v` cut to the limit and validated code point by code point.
+    std::string Filtered(const std::string& v) const;
+    void Store(std::string v, bool sendCallback);
+    // The text component and the placeholder show the text.
+    void UpdateLabel();
+
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     std::string text_;

@@ -101,8 +101,9 @@ public:
     Transform* elementTransform() const override;
     Object* elementObject() override { return this; }
 
-    // Layout element: nothing set (-1), priority -1; controller: lays out the scrollbars
-    // (AutoHideAndExpandViewport) only.
+    // Layout element: nothing set (-1), priority -1; controller: takes the new bounds. With
+    // AutoHide and AutoHideAndExpandViewport a scrollbar is active only while the content
+    // overflows its axis (LateUpdate); the viewport keeps its size.
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     float minWidth() const override;
@@ -120,6 +121,23 @@ public:
     void OnRectTransformDimensionsChange() override;
 
 private:
+    // The viewport, else its own rect.
+    RectTransform* ViewRect() const;
+    void UpdateBounds();
+    // How far the content (moved by delta) must go back to lie within the bounds.
+    Vector2 CalculateOffset(const Vector2& delta) const;
+    // Moves the content on the enabled axes.
+    void SetContentAnchoredPosition(Vector2 position);
+    float NormalizedOn(int axis) const;
+    void SetNormalizedOn(float value, int axis);
+    bool MayDrag(const PointerEventData& e) const;
+    void UpdatePrevData();
+    void UpdateScrollbars(const Vector2& offset);
+    // Follows the scrollbars' values (listeners keyed by this scroll rect), or stops.
+    void ListenToScrollbars(bool on);
+    // AutoHide modes: a scrollbar is active only while the content overflows on its axis.
+    void UpdateScrollbarVisibility();
+
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
     Ref<Scrollbar> horizontalScrollbar_;

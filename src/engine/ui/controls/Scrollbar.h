@@ -48,6 +48,16 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override;
 
 private:
+    float StepValue(float v) const;
+    void Set(float v, bool sendCallback);
+    int axis() const;
+    bool reverseValue() const;
+    // The handle's anchors from value and size.
+    void UpdateVisuals();
+    // The handle's parent: the track the pointer is measured on.
+    RectTransform* Track() const;
+    bool MayDrag(const PointerEventData& e) const;
+
     Ref<RectTransform> handleRect_;
     Direction direction_ = Direction::LeftToRight;
     float value_ = 0;

@@ -8,6 +8,7 @@
 // graphic on the same object. Pointer handlers react to the left button only. Selectables are
 // listed (allSelectables) while enabled.
 #include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/controls/ColorBlock.h"
 #include "engine/ui/controls/Navigation.h"
 #include "engine/ui/controls/SpriteState.h"
@@ -87,6 +88,15 @@ protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
 
 private:
+    SelectionState EvaluateState() const;
+    // The state from the flags, shown (nothing while inactive or disabled).
+    void EvaluateAndTransition(bool instant);
+    // The nearest interactable selectable whose centre lies in that direction.
+    Selectable* FindSelectable(const Vector3& worldDirection) const;
+    // The neighbour for a move in the navigation's mode (`localDirection` in its own space).
+    Selectable* FindAlong(bool horizontalMove, const Ref<Selectable>& explicitTarget,
+                          const Vector3& localDirection) const;
+
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;
     SelectionState currentState_ = SelectionState::Normal;

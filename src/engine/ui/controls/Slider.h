@@ -52,6 +52,17 @@ public:
     void OnMove(AxisEventData& e) override;
 
 private:
+    float ClampValue(float v) const;
+    void Set(float v, bool sendCallback);
+    int axis() const;
+    bool reverseValue() const;
+    // The fill's and the handle's anchors from normalizedValue.
+    void UpdateVisuals();
+    // The parent of the handle (else of the fill): the track the pointer is measured on.
+    RectTransform* ClickRect() const;
+    bool MayDrag(const PointerEventData& e) const;
+    void UpdateDrag(const PointerEventData& e, const Camera* camera);
+
     Ref<RectTransform> fillRect_;
     Ref<RectTransform> handleRect_;
     Direction direction_ = Direction::LeftToRight;
@@ -59,6 +70,7 @@ private:
     float maxValue_ = 1;
     bool wholeNumbers_ = false;
     float value_ = 0;
+    Vector2 offset_; // where the handle was grabbed, from its centre
     SliderEvent onValueChanged_;
 };
 

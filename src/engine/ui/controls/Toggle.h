@@ -44,6 +44,12 @@ public:
     void OnDisable() override;
 
 private:
+    bool InActiveGroup() const;
+    // The check mark's alpha from isOn.
+    void PlayEffect();
+    // Flips, while active, enabled and interactable.
+    void InternalToggle();
+
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
     Ref<Graphic> graphic_;

@@ -31,6 +31,9 @@ public:
     void OnEnable() override;
 
 private:
+    // The live registered toggles, in registration order.
+    std::vector<Toggle*> Registered() const;
+
     std::vector<Ref<Toggle>> toggles_;
 };
 

@@ -19,14 +19,17 @@
 // rendererColor x (1, 1, 1, CanvasGroup::EffectiveAlpha), material = materialForRendering(),
 // texture = mainTexture(), scissor = its clip rect's pixel bounds when valid, stencil per the
 // Masks above it. Each canvas drawn gets its renderOrder() for the frame.
+#include "engine/core/Object.h"
 #include "engine/render/DrawSource.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
 class Graphic;
+struct UiModuleParts;
 
 class CanvasDrawSource final : public DrawSource {
 public:
@@ -34,6 +37,20 @@ public:
     // The graphics of one canvas item in draw order (what the raycast and Collect walk); valid for
     // the current call only.
     static std::vector<Graphic*> DrawList(const Canvas* canvas);
+
+private:
+    friend void RegisterDrawAndTween(UiModuleParts& module);
+    // At the first draw of a new frame: what the last frame numbered (render orders, depths) reads
+    // -1 again until drawn. Collecting (DrawOrder(), the raycast) changes nothing.
+    void BeginFrameIfNew();
+    // After the frame's Render phase: a frame that drew no canvas leaves nothing numbered.
+    void EndFrame();
+    void DrawCanvas(Canvas& canvas, RasterTarget& target, const Camera* camera, bool world);
+
+    std::int64_t frame_ = -1;
+    int nextRenderOrder_ = 0;
+    std::vector<Ref<Canvas>> drawnCanvases_;
+    std::vector<Ref<Graphic>> drawnGraphics_;
 };
 
 } // namespace engine

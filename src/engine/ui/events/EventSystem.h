@@ -59,10 +59,23 @@ public:
     void OnDisable() override;
 
 private:
+    // The record of `pointerId`, made when new (`created` tells).
+    std::shared_ptr<PointerEventData> Record(int pointerId, bool& created);
+    // Position, delta and raycast of a record; its first hit (null when none).
+    GameObject* Locate(PointerEventData& e, const Vector2& position, bool created);
+    // Each returns false when a handler destroyed the event system meanwhile.
+    bool ProcessMouse();
+    bool ProcessTouches();
+    void SendNavigation();
+    // Exit on everything hovered, records forgotten.
+    void ClearPointers();
+
     Ref<GameObject> firstSelected_;
     Ref<GameObject> currentSelected_;
     bool selecting_ = false;
+    bool firstSelectionApplied_ = false;
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
+    std::vector<int> overThisFrame_; // the pointers whose raycast hit something in the last Process
 };
 
 } // namespace engine

@@ -40,6 +40,9 @@ public:
     void SetLayoutVertical() override;
 
 private:
+    // Every child in its cell, at exactly the cell size.
+    void PlaceCells();
+
     Corner startCorner_ = Corner::UpperLeft;
     Axis startAxis_ = Axis::Horizontal;
     Vector2 cellSize_{100, 100};

@@ -45,6 +45,17 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    struct ChildSizes {
+        float min = 0;
+        float preferred = 0;
+        float flexible = 0;
+    };
+    // A child's sizes on the axis (see above), before its scale.
+    ChildSizes SizesOf(const RectTransform* child, int axis) const;
+    // At `pos` from the left or top edge, `size` wide (with control) or keeping its size, with
+    // its scale on the axis taken into account.
+    void PlaceChild(RectTransform* child, int axis, float pos, float size, float scale);
+
     float spacing_ = 0;
     bool childForceExpandWidth_ = true;
     bool childForceExpandHeight_ = true;

@@ -28,6 +28,18 @@ public:
     Object* elementObject() override;
 
 private:
+    friend class LayoutGroup;
+    friend class ContentSizeFitter;
+    // True while the Layout stage of the root `rect` belongs to runs: a size change of `rect`
+    // then is one the stage itself made, and its controllers are still to come in it.
+    static bool LaysOut(const RectTransform* rect);
+    // The rect that MarkLayoutForRebuild queues for `rect` (see above), or null.
+    static RectTransform* LayoutRootOf(RectTransform* rect);
+    // Inputs children first, on the objects that have layout elements (or groups).
+    static void CalculateInputs(RectTransform* rect, bool horizontal);
+    // Controllers parents first (self controllers before groups), on the objects that have them.
+    static void Control(RectTransform* rect, bool horizontal);
+
     Ref<RectTransform> root_;
 };
 
