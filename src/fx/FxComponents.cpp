@@ -10,6 +10,7 @@
 #include "fx/post/PostProcessing.h"
 #include "fx/post/RadialBlurEffect.h"
 #include "fx/render/AnimationOverrides.h"
+#include "fx/render/EdgeShadow.h"
 #include "fx/render/EffectLodAgent.h"
 #include "fx/render/EffectLodManager.h"
 #include "fx/render/LightMapViewer.h"
@@ -25,6 +26,7 @@ void RegisterFxComponents() {
     using engine::SerializedFields;
     SerializedFields::Declare<FastAnimation::FastAnimation>();
     SerializedFields::Declare<VemoUVScroll>();
+    SerializedFields::Declare<EdgeShadow>();
     SerializedFields::Declare<EffectLodManager>();
     SerializedFields::Declare<EffectLodAgent>();
     SerializedFields::Declare<AnimationOverrides>();

@@ -237,6 +237,30 @@ TEST_F(EngineTest, ResourcesDecodeANamedTextureOnceAndRefuseWhatIsNotThere) {
     Platform::Reset();
 }
 
+TEST_F(EngineTest, ResourcesNeverLoadATextureFromOutsideTheirFolder) {
+    enginetest::TestFolder folder;
+    Platform::Reset(folder.str());
+    const std::filesystem::path data = Application::dataPath();
+    std::filesystem::create_directories(data / "Resources" / "ui");
+    Texture2D* source = ObjectStore::Create<Texture2D>(1, 1);
+    const std::vector<std::uint8_t> png = source->EncodeToPNG();
+    for (const std::filesystem::path& file :
+         {data / "Resources" / "ui" / "frame.png", data / "outside.png"}) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    LogCapture log;
+    EXPECT_NE(Resources::LoadTexture("ui/../ui/frame"), nullptr) << "a step that stays inside is fine";
+    for (const std::string& name :
+         std::vector<std::string>{"../outside", "ui/../../outside", (data / "outside").string()}) {
+        EXPECT_EQ(Resources::LoadTexture(name), nullptr) << name;
+        EXPECT_TRUE(log.Contains(LogType::Error, "Resources.LoadTexture: '" + name +
+                                                     "' names no file inside the Resources folder"))
+            << name;
+    }
+    Platform::Reset();
+}
+
 TEST_F(EngineTest, GuiButtonsKeepTheStyleTheyWereDrawnWith) {
     Texture2D* background = ObjectStore::Create<Texture2D>(4, 4);
     const GuiStyle style{background, TextAnchor::MiddleCenter};

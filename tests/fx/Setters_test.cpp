@@ -1,6 +1,7 @@
 // Each setter driving its target over simulated frames (a quarter second each): transform
 // placement, material and property-block values, object activity, enabled flags, fields through
-// the field registry, particle modules; and the bindings a setter does not support.
+// the field registry (a UI graphic's colour among them), particle modules; and the bindings a setter does not
+// support.
 #include "FxFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
@@ -9,7 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +193,39 @@ TEST_F(SettersTest, FieldBindingsReachComponentFieldsByName) {
     EXPECT_EQ(material->mainTextureOffset().y, 0.0f);
     EXPECT_NEAR(material->color().g, 0.5f, 1e-5f) << "a material colour through the renderer's reference";
     EXPECT_EQ(material->color().a, 0.0f);
+}
+
+TEST_F(SettersTest, FieldBindingsFadeAGraphicsColourAndItsMeshFollows) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
+    canvas->gameObject()->AddComponent<engine::Canvas>();
+    GameObject* go = GameObject::Create("Coin");
+    go->AddComponent<engine::RectTransform>()->SetParent(canvas, false);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(Color(1, 0.8f, 0.2f, 1));
+    GameObject* glow = GameObject::Create("Glow");
+    glow->AddComponent<engine::RectTransform>()->SetParent(canvas, false);
+    auto* raw = glow->AddComponent<engine::RawImage>();
+    AnimationBuilder b(go);
+    const int fade = b.Line(0, 1, 1, 0);
+    const int redden = b.Line(0, 0, 1, 1);
+    engine::Transform* t = go->transform();
+    b.Add(t, image, S::Default, Binding("Image/color", {"color"}, K::Color, {-1, -1, -1, fade}, 1));
+    b.Add(glow->transform(), raw, S::Default,
+          Binding("RawImage/color", {"color"}, K::Color, {redden, -1, -1, -1}, 1));
+    b.Play();
+    Frame();
+    for (int frame = 0; frame < 4; ++frame) {
+        const float time = frame * kDt;
+        SCOPED_TRACE(time);
+        EXPECT_NEAR(image->color().a, 1 - time, 1e-5f);
+        EXPECT_EQ(image->color().g, 0.8f) << "channels without curves keep the graphic's value";
+        EXPECT_NEAR(raw->color().r, time, 1e-5f);
+        EXPECT_EQ(raw->color().b, 1.0f);
+        ASSERT_EQ(image->builtMesh().currentVertCount(), 4);
+        EXPECT_EQ(image->builtMesh().vertices()[0].color, engine::Color32(image->color()))
+            << "the new colour is in the mesh rebuilt that frame";
+        Frame();
+    }
 }
 
 TEST_F(SettersTest, ParticleModulesFollowTheirCurves) {

@@ -65,6 +65,10 @@ Texture2D* Resources::LoadTexture(std::string_view name) {
             return texture;
         }
     }
+    if (!InsideResources(name)) {
+        Log::Error("Resources.LoadTexture: '{0}' names no file inside the Resources folder", name);
+        return nullptr;
+    }
     const std::filesystem::path folder = std::filesystem::path(Application::dataPath()) / "Resources";
     for (const char* extension : {".png", ".jpg"}) {
         const std::vector<std::uint8_t> bytes = ReadFile(folder / (std::string(name) + extension));

@@ -21,7 +21,8 @@ public:
     // The texture of that name, decoded on first use and owned by the object store; the same
     // object while it lives (the lookup itself does not hold it, so UnloadUnusedAssets can take
     // a texture nothing else holds). Null when the player holds no such texture (or its file is
-    // not an image we decode).
+    // not an image we decode); null with an error line when the name is absolute or steps out of
+    // the folder ("..").
     static Texture2D* LoadTexture(std::string_view name);
 
     // The font of that name: "<dataPath>/Resources/<name>.ttf" (or ".ttc", face 0, or ".otf"),
