@@ -1,21 +1,22 @@
 // The launcher's panel interface over a panel of the UI on a real engine: the message box's texts
-// land in the Text widgets at their paths, a click on its OK or Cancel button through the event
-// system closes the panel and resumes the routine waiting on the box, the Cancel button hides
-// without a cancel text, the loading panel's slider and text take their values, and a panel that is
-// gone ends the wait.
+// land in the Text widgets at their paths, a mouse click on its OK or Cancel button, picked by the
+// event system through the panel's raycaster, closes the panel and resumes the routine waiting on the box,
+// the Cancel button hides without a cancel text, the loading panel's slider and text take their values, and a
+// panel that is gone ends the wait.
 #include "PanelsFixture.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
-#include "engine/ui/events/ExecuteEvents.h"
-#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "launcher/AppMsgBox.h"
 #include "launcher/LauncherUIPanel.h"
+#include "ui/UIUtil.h"
 
 #include <memory>
 #include <optional>
@@ -30,24 +31,26 @@ using Zor::LauncherUIPanel;
 struct LauncherUIPanelTest : uipanels::PanelsTest {
     Zor::PanelBehaviour* panel = nullptr;
     std::shared_ptr<LauncherUIPanel> adapter;
-    engine::EventSystem* events = nullptr;
 
     // The box's panel as its template lays it out: Root/TitleText, Root/MsgBack/MsgText and
-    // Root/BtnList/{OkBtn, CancelBtn}, each button with an image and a "Text" label; closed.
+    // Root/BtnList/{OkBtn, CancelBtn}, each button with an image and a "Text" label, side by side
+    // below the texts; closed.
     void SetUp() override {
         PanelsTest::SetUp();
         MakeRoot();
-        events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         PanelParts parts;
         parts.layer = Zor::PanelLayerEnum::UICover;
         panel = MakePanel("MsgBoxPanel", parts);
+        panel->gameObject()->AddComponent<engine::GraphicRaycaster>();
         panel->Init();
         engine::Transform* content = panel->Root();
-        MakeText("TitleText", content);
+        MakeText("TitleText", content)->transform()->SetLocalPosition({0, 120, 0});
         MakeText("MsgText", MakeRect("MsgBack", content));
         engine::RectTransform* list = MakeRect("BtnList", content);
-        MakeButton("OkBtn", list);
-        MakeButton("CancelBtn", list);
+        list->SetLocalPosition({0, -120, 0});
+        MakeButton("OkBtn", list)->SetLocalPosition({-100, 0, 0});
+        MakeButton("CancelBtn", list)->SetLocalPosition({100, 0, 0});
         panel->gameObject()->SetActive(false);
         adapter = std::make_shared<LauncherUIPanel>(panel);
         Frame();
@@ -56,24 +59,30 @@ struct LauncherUIPanelTest : uipanels::PanelsTest {
     static engine::Text* MakeText(const std::string& name, engine::Transform* parent) {
         return MakeRect(name, parent)->gameObject()->AddComponent<engine::Text>();
     }
-    static void MakeButton(const std::string& name, engine::Transform* parent) {
+    static engine::RectTransform* MakeButton(const std::string& name, engine::Transform* parent) {
         engine::RectTransform* rect = MakeRect(name, parent, {160, 60});
-        rect->gameObject()->AddComponent<engine::Image>();
-        rect->gameObject()->AddComponent<engine::Button>();
+        auto* image = rect->gameObject()->AddComponent<engine::Image>();
+        rect->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
         MakeText("Text", rect);
+        return rect;
     }
 
     std::string Text(const std::string& path) const { return panel->GetText(path); }
     bool Shown(const std::string& path) const { return panel->IsChildActive(path); }
 
-    // A left click on the button at `path`, dispatched by the event system to its handler.
-    bool Click(const std::string& path) {
-        engine::Transform* button = panel->FindChild(path);
-        EXPECT_NE(button, nullptr) << path;
-        engine::PointerEventData click(events);
-        click.button = engine::PointerEventData::InputButton::Left;
-        return button &&
-               engine::ExecuteEvents::Execute(button->gameObject(), click, engine::EventKind::PointerClick);
+    // The mouse moved over the centre of the child at `path` and its left button pressed there, then
+    // released in the next frame.
+    void Tap(const std::string& path) {
+        auto* rect = engine::Cast<engine::RectTransform>(panel->FindChild(path));
+        ASSERT_NE(rect, nullptr) << path;
+        engine::Canvas* canvas = engine::Canvas::NearestCanvas(rect);
+        ASSERT_NE(canvas, nullptr);
+        engine::Input::MoveMouse(engine::RectTransformUtility::WorldToScreenPoint(
+            canvas->eventCamera(), Zor::UIUtil::ClearPivotOffset(rect)));
+        engine::Input::PressMouseButton(0);
+        Frame();
+        engine::Input::ReleaseMouseButton(0);
+        Frame();
     }
 
     struct Waiter {
@@ -113,11 +122,11 @@ TEST_F(LauncherUIPanelTest, TheBoxShowsItsTextsAndEachButtonResumesTheWaitingRou
         Frames(5); // past the opening animation
         EXPECT_EQ(waiter.resumedAt, -1) << "waits while the box is open";
 
-        const std::int64_t clickedAt = engine::Time::frameCount();
-        EXPECT_TRUE(Click(c.button));
-        EXPECT_FALSE(adapter->IsActive()) << "closed at once";
+        const std::int64_t pressedAt = engine::Time::frameCount();
+        Tap(c.button);
+        EXPECT_FALSE(adapter->IsActive()) << "the click closed the panel";
         Frame();
-        EXPECT_EQ(waiter.resumedAt, clickedAt + 1) << "resumes in the frame after the click";
+        EXPECT_GT(waiter.resumedAt, pressedAt) << "resumes after the click";
         EXPECT_EQ(waiter.answer, c.answer);
         Frames(5); // past the closing animation
         EXPECT_FALSE(panel->gameObject()->activeSelf()) << "a closed panel's object is inactive";
@@ -132,9 +141,10 @@ TEST_F(LauncherUIPanelTest, TheCancelButtonHidesWithoutACancelText) {
     EXPECT_TRUE(Shown(AppMsgBox::kOkBtn));
     EXPECT_EQ(Text(AppMsgBox::kCancelBtnText), "");
     Frames(5);
-    EXPECT_FALSE(Click(AppMsgBox::kCancelBtn)) << "a hidden button takes no click";
-    EXPECT_TRUE(adapter->IsActive());
-    EXPECT_TRUE(Click(AppMsgBox::kOkBtn));
+    Tap(AppMsgBox::kCancelBtn);
+    EXPECT_TRUE(adapter->IsActive()) << "a hidden button takes no click";
+    Tap(AppMsgBox::kOkBtn);
+    EXPECT_FALSE(adapter->IsActive());
     EXPECT_EQ(box.GetLastOption(), AppMsgBoxOption::OK);
     Frames(5);
 
