@@ -4,7 +4,8 @@
 # player: the first start extracts the packaged files into the game folder's PersistentData,
 # patches them from 1.0.0 to the published version and plays; later starts find the installation
 # in place and play at once. Then it shows what the servers saw and the game's summary, and stops
-# the servers.
+# the servers. The player replays examples/demo/input/start.txt, which clicks the start panel's
+# button, and writes the last frame to <build dir>/example-start-panel.png.
 #   scripts/play.sh [--fresh]    --fresh: start again from an empty data folder
 #   (ZOR_BUILD_DIR, ZOR_JOBS and ZOR_PLAY_SECONDS are honoured)
 set -euo pipefail
@@ -25,6 +26,8 @@ versions="$dir/examples/versions"
 player="$dir/app/zor-player/zor-player"
 server="$dir/examples/zor-example-server"
 patch_server="$dir/examples/zor-example-patch-server"
+input="$root/examples/demo/input/start.txt"
+screenshot="$dir/example-start-panel.png"
 seconds="${ZOR_PLAY_SECONDS:-15}" # an upper bound: the game quits by itself after its rounds
 work="$(mktemp -d)"
 pids=()
@@ -64,7 +67,8 @@ echo "      playing (at most $seconds seconds)"
 rm -f "$game/demo_summary.json" # the summary shown below is this game's
 status=0
 "$player" "$game" --seconds "$seconds" --fps 30 --set "ExampleServerPort=$port" \
-  --set "VersionBaseUrl=http://127.0.0.1:$patch_port/ver" 2>"$work/player_log.txt" || status=$?
+  --set "VersionBaseUrl=http://127.0.0.1:$patch_port/ver" --input "$input" --screenshot "$screenshot" \
+  2>"$work/player_log.txt" || status=$?
 grep -F "[demo]" "$work/player_log.txt" || true
 
 echo "---- the patch server saw"
@@ -83,5 +87,6 @@ if [[ ! -s "$game/demo_summary.json" ]]; then
 fi
 installed="$(sed -n 's/^Version = //p' "$data/config.ini")"
 echo "play: installed version $installed in $data"
+echo "play: the last frame is in $screenshot"
 echo "---- the game's summary ($game/demo_summary.json)"
 cat "$game/demo_summary.json"

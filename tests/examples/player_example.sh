@@ -4,11 +4,12 @@
 # server, then the game plays against the example server (both started here on free ports, which
 # they write into files). Checks the lines that prove each step happened on every side and the
 # installation left behind; that a second start neither extracts nor downloads a patch; then the
-# failures: no server, no scripts at all, and a script error in "main".
+# failures: no server, no scripts at all, and a script error in "main". The first game starts its
+# rounds when the start panel's time runs out, the second one on the click the input file replays.
 #   player_example.sh <zor-player> <zor-example-server> <built game folder>
-#                     <zor-example-patch-server> <built version server folder>
+#                     <zor-example-patch-server> <built version server folder> <start input file>
 set -euo pipefail
-player="$1"; server="$2"; game="$3"; patch_server="$4"; versions="$5"
+player="$1"; server="$2"; game="$3"; patch_server="$4"; versions="$5"; input="$6"
 work="$(mktemp -d)"
 server_pid=""
 patch_pid=""
@@ -73,6 +74,8 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] template Coin@prefabs/coin.ab loaded: Coin(Clone), its animation playing" \
   "[demo] the coin spun " "turns, faded out and was hidden after" \
   "[demo] connected to 127.0.0.1:$port (connection 1)" "[demo] start: Welcome, tester! (3 rounds)" \
+  "[demo] start panel: shown; the rounds start on a click or in 4 seconds" \
+  "[demo] start panel: no click in 4 seconds, the rounds start" \
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
   "[demo] world: scene world loaded, parts in view: Castle, Flower, House, Pine, Rock" \
   "Signpost:OnPick:(0.0, 2.0, 20.0)" "[demo] world: picked Signpost at (0.00, 2.00, 20.00)" \
@@ -95,7 +98,8 @@ expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":
 # The world it streamed, picked and panned over, and the battle it replayed.
 expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
   '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' \
-  '"winner":"the Azure banner"' '"connection":-1' '"records":5'
+  '"winner":"the Azure banner"' '"connection":-1' '"records":5' '"startPanel":"waited"'
+grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"
@@ -105,10 +109,16 @@ for round in 1 2 3; do
 done
 
 # A second game finds the first one's score, on the installation in place: no extraction, and
-# the version check finds nothing to patch.
+# the version check finds nothing to patch. Its rounds start on the replayed click of the start
+# button, and its last frame is written as a PNG.
 cp "$work/patch.txt" "$work/patch.txt.before"
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 ||
-  fail "the second game exited with $?"
+"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
+  --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
+expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
+[[ $(grep -c "\[demo\] start panel: the start button was clicked" "$work/out.txt") -eq 1 ]] ||
+  fail "the start button started the rounds more than once"
+grep -qF "[demo] start panel: no click in" "$work/out.txt" && fail "the click did not start the rounds"
+[[ "$(head -c 8 "$work/last.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] || fail "no PNG screenshot"
 grep -q "\[demo\] init: best score so far [1-9]" "$work/out.txt" || fail "the second game did not see the first score"
 grep -qF "launcher: Extracting..." "$work/out.txt" && fail "the second start extracted again"
 expect_lines "$work/out.txt" "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"

@@ -11,6 +11,7 @@ local summary = require("game.summary")
 local world = require("game.world")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
+local startpanel = require("game.startpanel")
 
 local game = {}
 
@@ -42,6 +43,7 @@ function handlers.OnMessage(cmd, body)
         state.rounds = welcome.rounds
         state.welcomed = true
         state.nextRoundAt = state.clock + 1
+        startpanel.Show("Welcome, " .. state.player .. "!")
         log.Info("start: " .. welcome.greeting .. " (" .. welcome.rounds .. " rounds)")
     elseif cmd == messages.Verdict then
         local verdict = messages.Decode("Verdict", body)
@@ -50,6 +52,7 @@ function handlers.OnMessage(cmd, body)
         state.verdicts[#state.verdicts + 1] = verdict
         log.Info(string.format("round %d: guessed %d, the number was %d, %d points (%s)",
             verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
+        startpanel.Show(string.format("Round %d of %d: %d points", verdict.round, state.rounds, state.points))
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
@@ -76,6 +79,8 @@ function game.Init()
     assets.Load()
     world.Start()
     battle.Start()
+    -- The rounds wait for the start panel's button (or its time running out).
+    startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
@@ -114,11 +119,12 @@ function game.Update(dt)
     end
     state.clock = state.clock + dt
     assets.Watch(dt)
+    startpanel.Update(dt)
     if not state.welcomed then
         if state.clock > WELCOME_TIMEOUT then
             Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
         end
-    elseif not state.awaiting and state.round < state.rounds and state.clock >= state.nextRoundAt then
+    elseif startpanel.started and not state.awaiting and state.round < state.rounds and state.clock >= state.nextRoundAt then
         PlayRound()
     end
 end
@@ -143,7 +149,8 @@ function game.Finish()
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
-        battle = battle.summary, installed = state.installed })
+        battle = battle.summary, installed = state.installed,
+        startPanel = startpanel.how })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
