@@ -27,17 +27,14 @@
 #include "script/Guard.h"
 #include "script/LuaState.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace engine;
 
-std::string g_file;
 Engine* g_engine = nullptr;
 
 // Hits its object inside a fixed screen rectangle.
@@ -55,17 +52,7 @@ public:
     const Camera* eventCamera() const override { return nullptr; }
 };
 
-std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
-    std::ifstream in(std::string(ZOR_BINDINGS_LUA_DIR) + "/" + path + (path.ends_with(".lua") ? "" : ".lua"),
-                     std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    g_file = s.str();
-    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()), g_file.size());
-}
+luacases::LuaFolderReader g_lua({ZOR_BINDINGS_LUA_DIR});
 
 int Step(lua_State* L) {
     return script::Guard(L, [L] {
@@ -103,7 +90,7 @@ protected:
         RegisterUiComponents();
         engine = std::make_unique<Engine>();
         g_engine = engine.get();
-        state = std::make_unique<script::LuaState>(&ReadLua);
+        state = std::make_unique<script::LuaState>(g_lua.Hook());
         {
             script::Registrar r(*state);
             r.BeginModule(nullptr);

@@ -11,6 +11,7 @@
 #include "script/Guard.h"
 #include "script/LuaState.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 #include "world/BattleReportPlayer.h"
 #include "world/CullingBehaviour.h"
 #include "world/CullingObject.h"
@@ -27,30 +28,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
-std::string g_file;
 worldtest::HudTest* g_test = nullptr;
 worldtest::UiPanel* g_panel = nullptr;
 
-std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
-    const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
-    for (const std::string& dir :
-         {std::string(ZOR_WORLD_LUA_DIR), std::string(ZOR_WORLD_LUA_DIR) + "/../../bindings/lua"}) {
-        std::ifstream in(dir + "/" + name, std::ios::binary);
-        if (in) {
-            std::stringstream s;
-            s << in.rdbuf();
-            g_file = s.str();
-            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
-                                                 g_file.size());
-        }
-    }
-    return std::nullopt;
-}
+luacases::LuaFolderReader g_lua({ZOR_WORLD_LUA_DIR, std::string(ZOR_WORLD_LUA_DIR) + "/../../bindings/lua"});
 
 int Step(lua_State* L) {
     return script::Guard(L, [L] {
@@ -113,7 +96,7 @@ struct WorldScriptsTest : worldtest::HudTest {
     void SetUp() override {
         HudTest::SetUp();
         g_test = this;
-        state = std::make_unique<script::LuaState>(&ReadLua);
+        state = std::make_unique<script::LuaState>(g_lua.Hook());
         Zor::LuaBinder::Bind(*state);
         Zor::DelegateFactory::Init();
         state->Start();

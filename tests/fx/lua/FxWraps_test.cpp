@@ -18,40 +18,16 @@
 #include "script/Stack.h"
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Zor {
 namespace {
 
 engine::LogCapture* g_log = nullptr;
-engine::Engine* g_engine = nullptr;
-std::string g_file;
 
-std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
-    const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
-    for (const char* dir : {ZOR_FX_LUA_DIR, ZOR_BINDINGS_LUA_DIR}) {
-        std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-        if (in) {
-            std::stringstream s;
-            s << in.rdbuf();
-            g_file = s.str();
-            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
-                                                 g_file.size());
-        }
-    }
-    return std::nullopt;
-}
-
-int Step(lua_State* L) {
-    return script::Guard(L, [L] {
-        g_engine->Steps(static_cast<int>(script::Stack<double>::Read(L, 1)), 0.1f);
-        return 0;
-    });
-}
+luacases::LuaFolderReader g_lua({ZOR_FX_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
 
 int MaterialCount(lua_State* L) {
     return script::Guard(L, [L] {
@@ -88,8 +64,7 @@ protected:
         enginetest::RegisterEngineLayers();
         RegisterFxComponents();
         engine = std::make_unique<engine::Engine>();
-        g_engine = engine.get();
-        state = std::make_unique<script::LuaState>(&ReadLua);
+        state = std::make_unique<script::LuaState>(g_lua.Hook());
         LuaBinder::Bind(*state);
         DelegateFactory::Init();
         state->Start();
@@ -105,7 +80,7 @@ protected:
         lua_setglobal(L, "unit");
         script::PushEngineObject(L, ground);
         lua_setglobal(L, "ground");
-        lua_register(L, "step", &Step);
+        luacases::RegisterStep(L, engine.get());
         lua_register(L, "materialCount", &MaterialCount);
         lua_register(L, "shadowBaseY", &ShadowBaseY);
         lua_register(L, "logged", &Logged);
@@ -113,7 +88,6 @@ protected:
     void TearDown() override {
         state.reset();
         engine.reset();
-        g_engine = nullptr;
         g_log = nullptr;
     }
 

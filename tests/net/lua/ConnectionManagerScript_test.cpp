@@ -14,15 +14,14 @@
 #include "script/Guard.h"
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 
 #include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 namespace Zor {
@@ -34,22 +33,7 @@ constexpr const char* kKey = "0123456789abcdef";
 
 engine::LogCapture* g_log = nullptr;
 
-std::string g_file; // the read hook's buffer: valid until the next read
-
-std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
-    const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
-    for (const char* dir : {ZOR_NET_SCRIPT_LUA_DIR, ZOR_BINDINGS_LUA_DIR}) {
-        std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-        if (in) {
-            std::stringstream s;
-            s << in.rdbuf();
-            g_file = s.str();
-            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
-                                                 g_file.size());
-        }
-    }
-    return std::nullopt;
-}
+luacases::LuaFolderReader g_lua({ZOR_NET_SCRIPT_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
 
 int Logged(lua_State* L) {
     return script::Guard(L, [L] {
@@ -97,7 +81,7 @@ protected:
         g_log = &log;
         enginetest::RegisterEngineLayers();
         engine = std::make_unique<engine::Engine>();
-        state = std::make_unique<script::LuaState>(&ReadLua);
+        state = std::make_unique<script::LuaState>(g_lua.Hook());
         LuaBinder::Bind(*state);
         DelegateFactory::Init();
         state->Start();

@@ -23,39 +23,16 @@
 #include "script/Guard.h"
 #include "script/Stack.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 #include "ui/UIUtil.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace uipanels {
 namespace {
 
 engine::LogCapture* g_log = nullptr;
 engine::Engine* g_engine = nullptr;
-std::string g_file;
 
-std::optional<std::span<const std::uint8_t>> ReadLua(const std::string& path) {
-    const std::string name = path + (path.ends_with(".lua") ? "" : ".lua");
-    for (const char* dir : {ZOR_UI_LUA_DIR, ZOR_BINDINGS_LUA_DIR}) {
-        std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-        if (in) {
-            std::stringstream s;
-            s << in.rdbuf();
-            g_file = s.str();
-            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
-                                                 g_file.size());
-        }
-    }
-    return std::nullopt;
-}
-
-int Step(lua_State* L) {
-    return script::Guard(L, [L] {
-        g_engine->Steps(static_cast<int>(script::Stack<double>::Read(L, 1)), 0.1f);
-        return 0;
-    });
-}
+luacases::LuaFolderReader g_lua({ZOR_UI_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
 
 template <typename T> T* AddUnder(engine::Transform* parent, const std::string& name) {
     return PanelsTest::MakeRect(name, parent, {160, 60})->gameObject()->AddComponent<T>();
@@ -136,12 +113,12 @@ struct UiScriptsTest : PanelsTest {
         g_engine = engine.get();
         MakeRoot();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        state = std::make_unique<script::LuaState>(&ReadLua);
+        state = std::make_unique<script::LuaState>(g_lua.Hook());
         Zor::LuaBinder::Bind(*state);
         Zor::DelegateFactory::Init();
         state->Start();
         lua_State* L = state->L();
-        lua_register(L, "step", &Step);
+        luacases::RegisterStep(L, engine.get());
         lua_register(L, "makePanel", &MakePanelFromTemplate);
         lua_register(L, "clickOn", &ClickOn);
         lua_register(L, "logged", &Logged);
