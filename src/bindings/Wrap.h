@@ -261,7 +261,12 @@ template <auto... Fs> int Overloads(lua_State* L) {
 namespace detail {
 template <typename C, typename... A, std::size_t... I>
 int Construct(lua_State* L, std::index_sequence<I...>) {
-    auto object = std::make_shared<C>(ReadArg<A>(L, 1 + static_cast<int>(I))...);
+    std::shared_ptr<C> object;
+    if constexpr (std::is_constructible_v<C, A...>) {
+        object = std::make_shared<C>(ReadArg<A>(L, 1 + static_cast<int>(I))...);
+    } else { // an aggregate: not every compiler takes its members in parentheses
+        object = std::make_shared<C>(C{ReadArg<A>(L, 1 + static_cast<int>(I))...});
+    }
     script::Stack<std::shared_ptr<C>>::Push(L, object);
     return 1;
 }
