@@ -16,7 +16,12 @@ local STAGES = { "LastSceneUnloaded", "EmptySceneLoaded", "SceneAssetBundleLoade
 -- bring it to (0, 4, 60).
 local PAN = Vector3.New(0, 0, 100)
 local ZOOM = Vector3.New(0, 4, -40)
+local CAMERA_END = Vector3.New(0, 4, 60)
 local SETTLE_SECONDS = 0.5
+-- The controller eases a fraction of the way each frame, so on a slow machine the camera arrives
+-- later in seconds: the parts are read once it is there (and the culling has seen it there), or
+-- after this long at the most.
+local ARRIVAL_SECONDS = 10
 
 local function StageName(e)
     for _, name in ipairs(STAGES) do
@@ -94,8 +99,22 @@ function world.Start()
     loader:StartLoadScene(world.summary.scene)
 end
 
+local function CameraArrived()
+    local map = Engine.GameObject.Find("WorldCamera"):GetComponent("Zor.MainCameraController")
+    local p = map.mainCamera.transform.position
+    local dx, dy, dz = p.x - CAMERA_END.x, p.y - CAMERA_END.y, p.z - CAMERA_END.z
+    return dx * dx + dy * dy + dz * dz < 0.01
+end
+
 function world.Update()
-    if world.movedAt and not world.summary.afterMove and Engine.Time.time - world.movedAt >= SETTLE_SECONDS then
+    if not world.movedAt or world.summary.afterMove then
+        return
+    end
+    local waited = Engine.Time.time - world.movedAt
+    if CameraArrived() then
+        world.framesArrived = (world.framesArrived or 0) + 1
+    end
+    if (waited >= SETTLE_SECONDS and (world.framesArrived or 0) >= 2) or waited >= ARRIVAL_SECONDS then
         world.summary.afterMove = PartsInView()
         log.Info("world: after the camera moved, parts in view: " .. table.concat(world.summary.afterMove, ", "))
     end
