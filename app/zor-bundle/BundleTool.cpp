@@ -5,6 +5,7 @@
 #include "core/util/Crc32Mpeg2.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleArchive.h"
+#include "engine/assets/MeshJson.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/render/FreeTypeGlyphSource.h"
 #include "engine/render/Texture2D.h"
@@ -229,6 +230,11 @@ engine::BundleArchive MakeArchive(const Bundle& bundle, const fs::path& folder) 
                 }
                 const std::string text = data.dump();
                 bytes.assign(text.begin(), text.end());
+            }
+        } else if (kind == "mesh") {
+            std::string error;
+            if (!engine::MeshJson::Validate(ParseJson(bytes, what), &error)) {
+                throw BuildError(what + ": " + error);
             }
         } else if (kind == "shadervariants") {
             json data = ParseJson(bytes, what);

@@ -79,6 +79,7 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] round 1:" "[demo] round 2:" "[demo] round 3:" "[demo] the server closed the game" \
   "[demo] world: scene world loaded, parts in view: Castle, Flower, House, Pine, Rock" \
   "Signpost:OnPick:(0.0, 2.0, 20.0)" "[demo] world: picked Signpost at (0.00, 2.00, 20.00)" \
+  "[demo] world: no input moved the camera; the script moves it" \
   "[demo] world: the camera pans to (0.00, 0.00, 100.00)" "[demo] world: the camera zooms to (0.00, 4.00, -40.00)" \
   "[demo] world: after the camera moved, parts in view: Castle, Flower, House, Rock" \
   "[demo] battle report: the Azure banner against the Raiders at Ford of Ash" \
@@ -94,12 +95,13 @@ grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
 # What the game loaded from its bundles, and the server it played on.
 expect_lines "$work/demo/demo_summary.json" '"template":"Board(Clone)"' '"image":"coin(Clone)"' '"points":' '"server":"127.0.0.1:'"$port"'"'
 # The coin's baked animation played: its face turned and was hidden at the end of its fade.
-expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":'
+expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":' '"plays":'
 # The world it streamed, picked and panned over, and the battle it replayed.
 expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
-  '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' \
+  '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' '"moved":"script"' \
   '"winner":"the Azure banner"' '"connection":-1' '"records":5' '"startPanel":"waited"'
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
+grep -qF "[demo] world: the input moves the camera" "$work/out.txt" && fail "the camera moved by input without input"
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"
@@ -115,6 +117,8 @@ cp "$work/patch.txt" "$work/patch.txt.before"
 "$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
   --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
+# The input file's drags and wheel steps move the map camera (one a second while the game plays).
+expect_lines "$work/out.txt" "[demo] world: the input moves the camera"
 [[ $(grep -c "\[demo\] start panel: the start button was clicked" "$work/out.txt") -eq 1 ]] ||
   fail "the start button started the rounds more than once"
 grep -qF "[demo] start panel: no click in" "$work/out.txt" && fail "the click did not start the rounds"

@@ -1,10 +1,13 @@
 // The example game's world scene (examples/demo/art/world_scene.json) under replayed input: a tap
 // at the screen's centre picks its signpost, a one-finger drag pans the map camera, the wheel zooms
-// it out. The example's script reaches the same components through their script calls.
+// it out, and the example's input file (examples/demo/input/start.txt) pans and zooms it as the
+// player replays it. The example's script reaches the same components through their script calls.
+#include "InputScript.h"
 #include "MapCameraFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/world/SceneManager.h"
 #include "support/BundleBuilder.h"
 
@@ -75,6 +78,45 @@ TEST_F(ExampleWorldTest, ADragPansAndTheWheelZoomsOut) {
     Input::Scroll({0, -1});
     Frame();
     EXPECT_NEAR((farthest - map->GetFocusDistance()).magnitude(), before - 5, 1e-3f);
+}
+
+TEST_F(ExampleWorldTest, TheExampleInputFileDragsTheMapAheadAndWheelsItIn) {
+    using Kind = zorplayer::InputEvent::Kind;
+    std::string error;
+    auto script = zorplayer::InputScript::Load(ZOR_EXAMPLE_INPUT, error);
+    ASSERT_TRUE(script) << error;
+    // What the file should do: each touch drag pans the focus straight ahead by its travel over the
+    // screen's height times the length of the camera's offset then, which each wheel step before it
+    // shortened by 5 (the offset points at the nearest one, so its length falls by the step).
+    const float start = Vector3(0, 5, -50).magnitude();
+    float ahead = 0, from = 0, to = 0;
+    int drags = 0, steps = 0;
+    for (const auto& e : script->events()) {
+        if (e.kind == Kind::TouchBegin) {
+            from = to = e.value.y;
+        } else if (e.kind == Kind::TouchMove) {
+            to = e.value.y;
+        } else if (e.kind == Kind::TouchEnd) {
+            ahead += (from - to) / 720.0f * (start - 5.0f * static_cast<float>(steps));
+            ++drags;
+        } else if (e.kind == Kind::Wheel) {
+            steps += e.value.y > 0 ? 1 : 0;
+        }
+    }
+    ASSERT_GE(drags, 3) << "the file drags the map";
+    ASSERT_GE(steps, 1) << "the file wheels the map in";
+    ASSERT_GT(ahead, 20);
+
+    // Replayed as the player does it, at 30 frames a second (the camera moves without drawing).
+    map->mainCamera()->SetEnabled(false);
+    while (!script->done()) {
+        script->FeedUntil(engine::Time::unscaledTime());
+        engine->Step(1.0f / 30);
+    }
+    Frame();
+    ExpectNear(map->GetFocusPoint(), {0, 0, 50 + ahead}, 1e-3f, "the drags pan the map ahead");
+    EXPECT_NEAR(map->GetFocusDistance().magnitude(), start - 5.0f * static_cast<float>(steps), 1e-3f)
+        << "the wheel zooms in";
 }
 
 } // namespace

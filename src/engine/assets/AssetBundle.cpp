@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/MeshJson.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/assets/SceneAsset.h"
@@ -324,6 +325,15 @@ Object* AssetBundle::Decode(Slot& slot) {
             atlas->AddSprite(std::move(e));
         }
         return atlas;
+    }
+    if (a.kind == "mesh") {
+        std::string error;
+        if (!MeshJson::Validate(data, &error)) {
+            return fail(error);
+        }
+        auto* mesh = Make<Mesh>(a.name);
+        MeshJson::Read(data, *mesh, nullptr);
+        return mesh;
     }
     if (a.kind == "shadervariants") {
         if (!data.is_object() || !data.contains("variants") || !data["variants"].is_array()) {

@@ -26,7 +26,7 @@ struct ZipCloser {
 
 bool BundleArchive::IsKnownKind(const std::string& kind) {
     static const std::set<std::string> kinds{"text",  "bytes",          "texture",  "atlas", "template",
-                                             "scene", "shadervariants", "manifest", "font"};
+                                             "scene", "shadervariants", "manifest", "font",  "mesh"};
     return kinds.contains(kind);
 }
 

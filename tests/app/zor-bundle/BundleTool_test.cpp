@@ -101,6 +101,7 @@ TEST_F(BundleToolTest, BuildsBundlesAndTheManifest) {
 
 TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
     Write("bad.png", "not an image");
+    Write("bad_mesh.json", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 3]})");
     auto with = [&](std::function<void(json&)> change) {
         json b = Good();
         change(b);
@@ -129,6 +130,10 @@ TEST_F(BundleToolTest, RefusesBadDescriptionsAndWritesNothing) {
          "not a PNG or JPEG"},
         {"bad kind", with([](json& b) { b[0]["assets"][0]["kind"] = "manifest"; }), "unknown kind"},
         {"bad tree", with([](json& b) { b[2]["assets"][0]["file"] = "title.txt"; }), "not valid JSON"},
+        {"bad mesh", with([](json& b) {
+             b[0]["assets"][0] = {{"name", "m"}, {"kind", "mesh"}, {"file", "bad_mesh.json"}};
+         }),
+         "asset \"m\": a triangle index lies outside the vertices"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,8 +4,10 @@
 -- their callbacks, and every reference taken is given back when the game ends.
 --
 -- The coin template carries a baked animation, which the host plays by itself: its face spins a
--- turn a second and, after two seconds, fades out in one and is hidden. The game only watches it
--- (Watch, every frame) to report the turns it saw and when the face went.
+-- turn a second and, after two seconds, fades out in one and is hidden. The game watches it
+-- (Watch, every frame) to report the turns it saw and when the face went, and then plays it again:
+-- the coin comes round again and again. It is a world canvas that hovers before the map camera,
+-- low on the right of the world's part of the screen.
 local log = require("game.log")
 
 local assets = { loaded = {} }
@@ -13,6 +15,10 @@ local assets = { loaded = {} }
 local BOARD = "Board@prefabs/board.ab"
 local SPINNING_COIN = "Coin@prefabs/coin.ab"
 local COIN = "coin@atlas/demo"
+-- Where the coin hovers: a screen point (pixels), as far ahead of the camera as the camera is
+-- high, so that it stays above the ground however far the map is zoomed; it is scaled with that
+-- distance, so it keeps its size on the screen (half a unit at five units).
+local COIN_X, COIN_Y = 840, 105
 
 function assets.Load()
     local launcher = Engine.GameObject.Find("Launcher")
@@ -46,14 +52,45 @@ function assets.OnSpinningCoin(self, coin, assetId)
     self.spinningCoin = coin
     coin:SetActive(true) -- the loader hands instances over inactive
     self.face = coin.transform:Find("Face")
-    self.animation = { turns = 0, angle = 0, seconds = 0 }
+    self.animation = { turns = 0, angle = 0, seconds = 0, plays = 1 }
     log.Info("template " .. assetId .. " loaded: " .. coin.name .. ", its animation playing")
 end
 
--- Follows the coin's face: a turn is counted each time its angle comes round past 360 degrees.
+-- Keeps the coin before the world camera, facing it.
+local function PlaceCoin()
+    local eye = Engine.GameObject.Find("WorldCamera")
+    if not eye then
+        return
+    end
+    local camera = eye:GetComponent("Camera")
+    local ahead = math.max(eye.transform.position.y, 1)
+    local coin = assets.spinningCoin.transform
+    coin.position = camera:ScreenToWorldPoint(Vector3.New(COIN_X, COIN_Y, ahead))
+    coin.rotation = eye.transform.rotation
+    coin.localScale = Vector3.New(ahead / 5, ahead / 5, ahead / 5)
+end
+
+-- Follows the coin's face: a turn is counted each time its angle comes round past 360 degrees,
+-- until the face is first hidden. A hidden face starts the animation again.
 function assets.Watch(dt)
     local a = assets.animation
-    if not a or a.hidden then
+    if not a then
+        return
+    end
+    PlaceCoin()
+    if not assets.face.gameObject.activeSelf then
+        if not a.hidden then
+            a.hidden = true
+            a.hiddenAfter = math.floor((a.seconds + dt) * 10 + 0.5) / 10
+            log.Info(string.format("the coin spun %d turns, faded out and was hidden after %.1f seconds", a.turns,
+                a.hiddenAfter))
+        end
+        a.plays = a.plays + 1
+        assets.spinningCoin:SetActive(false) -- enabling again plays from the start
+        assets.spinningCoin:SetActive(true)
+        return
+    end
+    if a.hidden then
         return
     end
     a.seconds = a.seconds + dt
@@ -62,12 +99,6 @@ function assets.Watch(dt)
         a.turns = a.turns + 1
     end
     a.angle = angle
-    if not assets.face.gameObject.activeSelf then
-        a.hidden = true
-        a.hiddenAfter = math.floor(a.seconds * 10 + 0.5) / 10
-        log.Info(string.format("the coin spun %d turns, faded out and was hidden after %.1f seconds", a.turns,
-            a.hiddenAfter))
-    end
 end
 
 -- What the coin's animation did, for the summary.
@@ -76,7 +107,7 @@ function assets.CoinAnimation()
     if not a then
         return nil
     end
-    return { turns = a.turns, hidden = a.hidden or false, hiddenAfter = a.hiddenAfter }
+    return { turns = a.turns, hidden = a.hidden or false, hiddenAfter = a.hiddenAfter, plays = a.plays }
 end
 
 -- Returns true: the game keeps the image until Release.

@@ -1,11 +1,14 @@
 -- The example's small world, from the scene bundle "scenes/world.ab" the build makes with
--- zor-bundle (examples/demo/art/world_scene.json): a camera with the culling manager, and parts on
--- five streaming levels that Zor.SceneLoadManager instances while they are in view and near enough.
--- The camera is a map camera (Zor.MainCameraController, with pan and zoom by touch and mouse, and
--- Zor.ScreenPickManager for taps on the world). Once the scene has settled the script picks the
--- signpost in front of the camera (its listener logs the pick and tells the script), then pans the
--- focus point 50 units ahead and zooms in a little, which brings the camera 60 units ahead; half a
--- second later the parts in view are counted again: some went back to the pool, one came in.
+-- zor-bundle (examples/demo/art/world_scene.json): a camera with the culling manager, the ground,
+-- a signpost, and parts on five streaming levels that Zor.SceneLoadManager instances while they
+-- are in view and near enough. The camera is a map camera (Zor.MainCameraController, with pan and
+-- zoom by touch and mouse, and Zor.ScreenPickManager for taps on the world). Once the scene has
+-- settled the script picks the signpost in front of the camera (its listener logs the pick and
+-- tells the script) and leaves the camera to the player: a drag pans it, the wheel zooms it. Each
+-- time the input has moved it and it has come to rest, the parts in view are read again. When no
+-- input has moved it by INPUT_SECONDS of play, the script moves it instead: it pans the focus point
+-- 50 units ahead and zooms in a little, which brings the camera 60 units ahead; once it has
+-- arrived the parts in view are counted again: some went back to the pool, one came in.
 local log = require("game.log")
 
 local world = { summary = { scene = "world", stages = {} } }
@@ -18,6 +21,11 @@ local PAN = Vector3.New(0, 0, 100)
 local ZOOM = Vector3.New(0, 4, -40)
 local CAMERA_END = Vector3.New(0, 4, 60)
 local SETTLE_SECONDS = 0.5
+-- The input file drags and wheels the map from its second second on; a game without input gets
+-- the scripted move once this much engine time has gone by (and a while after the load).
+local INPUT_SECONDS = 4
+-- The file drags once a second, so a scene that loads late still sees a drag in this time.
+local INPUT_AFTER_LOAD = 1.5
 -- The controller eases a fraction of the way each frame, so on a slow machine the camera arrives
 -- later in seconds: the parts are read once it is there (and the culling has seen it there), or
 -- after this long at the most.
@@ -56,8 +64,8 @@ function world.OnStage(e)
         log.Info("world: scene " .. world.summary.scene .. " loaded, parts in view: "
             .. table.concat(world.summary.inView, ", "))
         world.Pick()
-        world.MoveCamera()
-        world.movedAt = Engine.Time.time
+        world.Follow()
+        world.loadedAt = Engine.Time.time
     end
 end
 
@@ -72,19 +80,54 @@ function world.Pick()
     listener:OnPick(listener.transform.position)
 end
 
--- The scripted pan and zoom; the controller eases the camera there and reports both changes.
-function world.MoveCamera()
-    local map = Engine.GameObject.Find("WorldCamera"):GetComponent("Zor.MainCameraController")
+local function MapCamera()
+    return Engine.GameObject.Find("WorldCamera"):GetComponent("Zor.MainCameraController")
+end
+
+-- Hears every change of the map camera's goal: the input's (a drag, the wheel) while the script
+-- has not moved it, else the script's own.
+function world.Follow()
+    local map = MapCamera()
+    world.lastPoint, world.lastDistance = tostring(map:GetFocusPoint()), tostring(map:GetFocusDistance())
     map.onCameraPositionChangeCallback = Zor.MainCameraController.OnCameraPositionChangeCallback(function(pos)
-        world.summary.focusPoint = tostring(pos)
-        log.Info("world: the camera pans to " .. tostring(pos))
+        world.OnCameraChange("focusPoint", tostring(pos), "pans")
     end)
     map.onCameraScaleChangeCallback = Zor.MainCameraController.OnCameraScaleChangeCallback(function(dis)
-        world.summary.focusDistance = tostring(dis)
-        log.Info("world: the camera zooms to " .. tostring(dis))
+        world.OnCameraChange("focusDistance", tostring(dis), "zooms")
     end)
+end
+
+-- `count` is "pans" or "zooms"; the input's counts are the frames in which it changed the goal.
+function world.OnCameraChange(field, value, count)
+    local last = field == "focusPoint" and "lastPoint" or "lastDistance"
+    if world[last] == value then
+        return -- a press without a move sets the same goal again
+    end
+    world[last] = value
+    world.summary[field] = value
+    if world.summary.moved == "script" then
+        log.Info("world: the camera " .. count .. " to " .. value)
+        return
+    end
+    if not world.summary.moved then
+        world.summary.moved = "input"
+        world.summary.input = { pans = 0, zooms = 0 }
+        log.Info("world: the input moves the camera")
+    end
+    world.summary.input[count] = world.summary.input[count] + 1
+    world.changedAt = Engine.Time.time
+    world.settled = false
+end
+
+-- The scripted pan and zoom when no input came; the controller eases the camera there and
+-- reports both changes.
+function world.MoveCamera()
+    log.Info("world: no input moved the camera; the script moves it")
+    world.summary.moved = "script"
+    local map = MapCamera()
     map:SetFocusPoint(PAN)
     map.focusDistance = ZOOM
+    world.movedAt = Engine.Time.time
 end
 
 function world.OnProgress(p)
@@ -99,24 +142,57 @@ function world.Start()
     loader:StartLoadScene(world.summary.scene)
 end
 
-local function CameraArrived()
-    local map = Engine.GameObject.Find("WorldCamera"):GetComponent("Zor.MainCameraController")
-    local p = map.mainCamera.transform.position
-    local dx, dy, dz = p.x - CAMERA_END.x, p.y - CAMERA_END.y, p.z - CAMERA_END.z
+-- The camera has reached the controller's goal (and the culling has seen it there for a frame).
+local function CameraAt(goal)
+    local p = MapCamera().mainCamera.transform.position
+    local dx, dy, dz = p.x - goal.x, p.y - goal.y, p.z - goal.z
     return dx * dx + dy * dy + dz * dz < 0.01
 end
 
-function world.Update()
-    if not world.movedAt or world.summary.afterMove then
+local function MapGoal()
+    local map = MapCamera()
+    local f, d = map:GetFocusPoint(), map:GetFocusDistance()
+    return Vector3.New(f.x + d.x, f.y + d.y, f.z + d.z)
+end
+
+-- After the scripted move: the parts once the camera has arrived, or after ARRIVAL_SECONDS.
+local function AfterScriptedMove()
+    if world.summary.afterMove then
         return
     end
     local waited = Engine.Time.time - world.movedAt
-    if CameraArrived() then
+    if CameraAt(CAMERA_END) then
         world.framesArrived = (world.framesArrived or 0) + 1
     end
     if (waited >= SETTLE_SECONDS and (world.framesArrived or 0) >= 2) or waited >= ARRIVAL_SECONDS then
         world.summary.afterMove = PartsInView()
         log.Info("world: after the camera moved, parts in view: " .. table.concat(world.summary.afterMove, ", "))
+    end
+end
+
+-- After the input: the parts each time the camera has come to rest, SETTLE_SECONDS after the last
+-- change.
+local function AfterInput()
+    if world.settled or Engine.Time.time - world.changedAt < SETTLE_SECONDS or not CameraAt(MapGoal()) then
+        return
+    end
+    world.settled = true
+    world.summary.afterMove = PartsInView()
+    log.Info("world: the input moved the camera to " .. world.summary.focusPoint .. ", "
+        .. (world.summary.focusDistance or "its offset unchanged") .. "; parts in view: "
+        .. table.concat(world.summary.afterMove, ", "))
+end
+
+function world.Update()
+    if not world.loadedAt then
+        return
+    end
+    if world.summary.moved == "script" then
+        AfterScriptedMove()
+    elseif world.summary.moved == "input" then
+        AfterInput()
+    elseif Engine.Time.time >= INPUT_SECONDS and Engine.Time.time - world.loadedAt >= INPUT_AFTER_LOAD then
+        world.MoveCamera()
     end
 end
 
