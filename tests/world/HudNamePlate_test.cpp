@@ -1,6 +1,7 @@
 // HUD name plates made the way the example's scripts make them, on a real Lua state: the text's
-// quads and the texture they are drawn with after the font's texture was rebuilt, and the glyphs
-// as a camera draws them.
+// quads and the texture they are drawn with after the font's texture was rebuilt, the glyphs as a
+// camera draws them, and the example's HUD script (its atlas from the example's own art, the plate
+// over a signpost and the tile overlay) in a rendered frame.
 #include "WorldFixture.h"
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
@@ -185,6 +186,55 @@ TEST_F(HudNamePlateTest, ACameraDrawsThePlatesGlyphsAsTheFontTextureHasThem) {
     ASSERT_GT(inTexture, 50.0);
     EXPECT_LT(inTexture, quadArea * 0.8) << "glyphs do not fill their boxes";
     EXPECT_NEAR(drawn, inTexture, inTexture * 0.1);
+}
+
+// The example's HUD script over a signpost 20 ahead of the camera, in the camera's view.
+TEST_F(HudNamePlateTest, TheExamplesHudDrawsItsNamePlateAndTilesBesideTheSignpost) {
+    engine::Screen::SetResolution(640, 360);
+    camera->gameObject()->SetName("WorldCamera");
+    camera->transform()->SetPosition({0, 5, 0});
+    camera->transform()->LookAt({0, 0, 30});
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    engine::GameObject::Create("Signpost")->transform()->SetPosition({0, 2, 20});
+    engine::LogCapture log;
+    state->DoString(
+        "hud = require('game.hud')\n"
+        "hud.Start('tester')\n"
+        "for i = 1, 60 do hud.Update(0, 3); step(1); if hud.summary.namePlate then break end end\n"
+        "hud.Update(1, 3)\n");
+    EXPECT_TRUE(log.Contains("[demo] hud: loading the HUD atlas hud@atlas/hud.ab"));
+    EXPECT_TRUE(log.Contains("[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 40 x 8"));
+    EXPECT_TRUE(
+        log.Contains("[demo] hud: name plate \"tester\" over the signpost, 7 coloured tiles beside it"));
+    EXPECT_TRUE(log.Contains("[demo] hud: the bar shows 1 of 3 rounds"));
+    Frames(2);
+
+    auto* fill = engine::GameObject::Find("Signpost/NamePlate/BarFill")->GetComponent<Zor::HudImageMesh>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->percent(), 1.0f / 3.0f);
+    // What the frame shows: the tiles' colours at half strength over black (tile_1 red (230, 60,
+    // 50), tile_2 green, tile_3 blue), the name in its yellow and the bar's green fill.
+    const engine::RenderTexture& screen = *engine::RenderPipeline::screen();
+    int red = 0, green = 0, blue = 0, name = 0, bar = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const Color c = screen.GetPixel(x, y);
+            auto near = [&](float r, float g, float b) {
+                return std::abs(c.r - r) < 0.04f && std::abs(c.g - g) < 0.04f && std::abs(c.b - b) < 0.04f;
+            };
+            red += near(0.45f, 0.12f, 0.1f);
+            green += near(0.12f, 0.33f, 0.14f);
+            blue += near(0.1f, 0.22f, 0.43f);
+            name += c.r > 0.8f && c.g > 0.75f && c.b < 0.7f;
+            bar += near(80 / 255.0f, 210 / 255.0f, 90 / 255.0f);
+        }
+    }
+    EXPECT_GT(red, 4);
+    EXPECT_GT(green, 4);
+    EXPECT_GT(blue, 4);
+    EXPECT_GT(name, 4);
+    EXPECT_GT(bar, 2);
 }
 
 } // namespace
