@@ -5,12 +5,23 @@
 # build); the target zor_threaded_tests builds them with what they need and nothing else.
 option(ZOR_THREADED_TESTS_ONLY "Define only the THREADED test binaries" OFF)
 
+# Sanitizer trees compile the test files themselves at -O0: they are half of what such a tree
+# compiles and most of its compile time goes into optimising instrumented gtest and binding
+# templates, while the code under test (the libraries) stays at the tree's -O1. The precompiled
+# header is made with the same level, or GCC would not take it.
+function(zor_test_optimisation target)
+    if(ZOR_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
 function(zor_add_tests name)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zor_test_support zor_warnings GTest::gtest GTest::gmock GTest::gtest_main)
     # GoogleTest's headers are most of what every test file parses: one precompiled copy for all.
     target_precompile_headers(${name} REUSE_FROM zor_test_pch)
+    zor_test_optimisation(${name})
     if(ARG_THREADED)
         set_property(GLOBAL APPEND PROPERTY ZOR_THREADED_TEST_TARGETS ${name})
     elseif(ZOR_THREADED_TESTS_ONLY)
@@ -35,4 +46,5 @@ if(ZOR_BUILD_TESTS)
     target_link_libraries(zor_test_pch PRIVATE zor_warnings GTest::gtest GTest::gmock)
     target_precompile_headers(zor_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>
                                                    <functional>)
+    zor_test_optimisation(zor_test_pch)
 endif()

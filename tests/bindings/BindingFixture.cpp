@@ -1,13 +1,11 @@
 #include "BindingFixture.h"
 
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 
 #include "bindings/CallbackConstructor.h"
 #include "bindings/Wrap.h"
 #include "script/EngineObjects.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace bindingstest {
 
@@ -15,17 +13,7 @@ Probe::OnConnectCallback Probe::staticCallback;
 
 namespace {
 
-std::string ReadLuaFile(const std::string& path) {
-    std::ifstream in(std::string(ZOR_BINDINGS_LUA_DIR) + "/" + path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string g_file; // the read hook's buffer: valid until the next read
+luacases::LuaFolderReader g_lua({ZOR_BINDINGS_LUA_DIR});
 
 void RegisterEngineBase(script::Registrar& r) {
     Zor::Wrap::Class<engine::Object>(r, "Object").Eq().ToString().ReadOnly<&engine::Object::name>("name");
@@ -34,16 +22,6 @@ void RegisterEngineBase(script::Registrar& r) {
     Zor::Wrap::Class<engine::GameObject, engine::Object>(r, "GameObject").Eq().ToString();
 }
 
-// Test helpers the Lua cases call.
-int Holds(lua_State* L) {
-    return script::Guard(L, [L] {
-        luaL_checktype(L, 1, LUA_TFUNCTION);
-        auto fn = script::LuaState::From(L)->ReadFunction(1); // this read adds a hold of its own
-        lua_pushinteger(L, fn->Holds() - 1);
-        fn->Release();
-        return 1;
-    });
-}
 int Deferred(lua_State* L) {
     lua_pushinteger(L, static_cast<lua_Integer>(script::LuaState::From(L)->DeferredReleaseCount()));
     return 1;
@@ -146,7 +124,7 @@ void RegisterTestTree(script::LuaState& state) {
     r.EndModule();
     r.EndModule();
 
-    lua_register(state.L(), "holds", &Holds);
+    luacases::RegisterHolds(state.L());
     lua_register(state.L(), "deferred", &Deferred);
     lua_register(state.L(), "bridgeOf", &BridgeOf);
     lua_register(state.L(), "entryCount", &EntryCount);
@@ -179,15 +157,7 @@ void RegisterTestTree(script::LuaState& state) {
 #undef ZOR_TEST_CONSTRUCTOR
 }
 
-BindingFixture::BindingFixture()
-    : state([](const std::string& path) -> std::optional<std::span<const std::uint8_t>> {
-          g_file = ReadLuaFile(path + (path.ends_with(".lua") ? "" : ".lua"));
-          if (g_file.empty()) {
-              return std::nullopt;
-          }
-          return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(g_file.data()),
-                                               g_file.size());
-      }) {
+BindingFixture::BindingFixture() : state(g_lua.Hook()) {
     engine::Log::SetEcho(false);
     RegisterTestTree(state);
     Zor::DelegateFactory::Init();

@@ -2,7 +2,7 @@
 // removal by the same function, the nil-instance error once the button is gone; toggles, sliders
 // and scrollbars with their value events. The harness steps a real engine with an event system
 // and a raycaster over the object `panel` (hit at 0..100), which carries a Button; it gives the
-// cases: button, toggle, slider, scrollbar, field, dropdown, step(n), click(x, y), destroy(obj).
+// cases: button, toggle, slider, scrollbar, field, dropdown, click(x, y), destroy(obj).
 #include "bindings/CallbackConstructor.h"
 #include "bindings/Callbacks.h"
 #include "bindings/DelegateFactory.h"
@@ -54,12 +54,6 @@ public:
 
 luacases::LuaFolderReader g_lua({ZOR_BINDINGS_LUA_DIR});
 
-int Step(lua_State* L) {
-    return script::Guard(L, [L] {
-        g_engine->Steps(lua_gettop(L) > 0 ? static_cast<int>(lua_tonumber(L, 1)) : 1, 0.1f);
-        return 0;
-    });
-}
 int Click(lua_State* L) {
     const Vector2 p{static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))};
     return script::Guard(L, [p] {
@@ -159,7 +153,6 @@ protected:
         lua_setglobal(L, "field");
         script::PushEngineObject(L, GameObject::Create("Dropdown")->AddComponent<Dropdown>());
         lua_setglobal(L, "dropdown");
-        lua_register(L, "step", &Step);
         lua_register(L, "click", &Click);
         lua_register(L, "destroy", &DestroyNow);
     }

@@ -2,7 +2,7 @@
 // event objects made by scripts and by the event system, their writable fields, raycast results.
 // The harness registers the engine's base classes and the event classes, steps a real engine with
 // a raycaster over fixed screen rectangles, and gives the cases: es, panel (a hit area at 0..100),
-// step(n), move(x, y), press(), release().
+// move(x, y), press(), release().
 #include "bindings/DelegateFactory.h"
 #include "bindings/Wrap.h"
 #include "bindings/engine/EngineWraps.h"
@@ -49,12 +49,6 @@ public:
 
 luacases::LuaFolderReader g_lua({ZOR_BINDINGS_LUA_DIR});
 
-int Step(lua_State* L) {
-    return script::Guard(L, [L] {
-        g_engine->Steps(lua_gettop(L) > 0 ? static_cast<int>(lua_tonumber(L, 1)) : 1, 0.1f);
-        return 0;
-    });
-}
 int Move(lua_State* L) {
     return script::Guard(L, [L] {
         Input::MoveMouse({static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))});
@@ -117,7 +111,6 @@ protected:
         lua_setglobal(L, "es");
         script::PushEngineObject(L, panel);
         lua_setglobal(L, "panel");
-        lua_register(L, "step", &Step);
         lua_register(L, "move", &Move);
         lua_register(L, "press", &PressMouse);
         lua_register(L, "release", &ReleaseMouse);

@@ -1,6 +1,6 @@
 #pragma once
-// An engine with every layer up to the UI registered, a 1280 x 720 screen, and builders of the UI
-// as templates lay it out: a UI root with its six layer objects and a UI camera carrying the
+// The UI toolkit's fixture with every layer up to the UI registered, and builders of the UI as
+// templates lay it out: a UI root with its six layer objects and a UI camera carrying the
 // post-processing, and panels with a canvas, a canvas scaler, an optional canvas group and an
 // optional "Root" child.
 #include "core/components/CoreComponents.h"
@@ -10,9 +10,6 @@
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +17,7 @@
 #include "fx/FxComponents.h"
 #include "fx/post/PostProcessing.h"
 #include "resources/ResourceComponents.h"
-#include "support/EngineFixture.h"
+#include "support/UiFixture.h"
 #include "ui/PanelBehaviour.h"
 #include "ui/PanelLayerEnum.h"
 #include "ui/UIRoot.h"
@@ -32,41 +29,13 @@
 
 namespace uipanels {
 
-struct PanelsTest : enginetest::EngineTest {
-    static constexpr int kScreenWidth = 1280;
-    static constexpr int kScreenHeight = 720;
-
+struct PanelsTest : uitest::UiTest {
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetTables();
+        UiTest::SetUp();
         Zor::RegisterCoreComponents();
         Zor::RegisterResourceComponents();
         Zor::RegisterFxComponents();
         Zor::RegisterUiComponents();
-        engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetTables();
-    }
-    static void ResetTables() {
-        engine::Shader::ResetRegistry();
-        engine::LayerMask::ResetLayerNames();
-        engine::SortingLayer::ResetLayers();
-        engine::RenderTexture::ResetTemporaryStats();
-    }
-
-    void Frame(float dt = 0.1f) { engine->Step(dt); }
-    void Frames(int n, float dt = 0.1f) { engine->Steps(n, dt); }
-
-    static engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent = nullptr,
-                                           const engine::Vector2& size = {100, 100}) {
-        auto* rect = engine::GameObject::Create(name)->AddComponent<engine::RectTransform>();
-        if (parent) {
-            rect->SetParent(parent, false);
-        }
-        rect->SetSizeDelta(size);
-        return rect;
     }
 
     // The root object "UIRoot" with the six layer objects (each on the engine layer of its name)

@@ -71,16 +71,6 @@ int Ui(lua_State* L) {
     });
 }
 
-// holds(f): how many holds the host has on the script function (0 when none).
-int Holds(lua_State* L) {
-    return script::Guard(L, [L] {
-        const std::shared_ptr<script::LuaHandle> handle = script::LuaState::From(L)->ReadFunction(1);
-        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
-        handle->Release();
-        return 1;
-    });
-}
-
 // scroll(dy): the mouse wheel turned by dy, and one frame.
 int Scroll(lua_State* L) {
     return script::Guard(L, [L] {
@@ -116,7 +106,7 @@ struct WorldScriptsTest : worldtest::HudTest {
         lua_register(L, "tap", &Tap);
         lua_register(L, "scroll", &Scroll);
         lua_register(L, "ui", &Ui);
-        lua_register(L, "holds", &Holds);
+        luacases::RegisterHolds(L);
         // The map camera, and a picking camera at the origin looking along +z at a crate 10 ahead,
         // kept across the scene switches of the cases.
         auto* map = engine::GameObject::Create("MapCamera");

@@ -14,42 +14,11 @@
 #include "support/CoreTest.h"
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-engine::LogCapture* g_log = nullptr;
-
-// logged(level, text): whether a line of that level ("info", "warning", "error") holds the text.
-int Logged(lua_State* L) {
-    return script::Guard(L, [L] {
-        std::string level = script::Stack<std::string>::Read(L, 1);
-        std::string text = script::Stack<std::string>::Read(L, 2);
-        engine::LogType type = level == "error"     ? engine::LogType::Error
-                               : level == "warning" ? engine::LogType::Warning
-                                                    : engine::LogType::Log;
-        lua_pushboolean(L, g_log && g_log->Contains(type, text));
-        return 1;
-    });
-}
-
-// holds(value): how many holds the host has on the script function or table (0 when none).
-int Holds(lua_State* L) {
-    return script::Guard(L, [L] {
-        script::LuaState* state = script::LuaState::From(L);
-        std::shared_ptr<script::LuaHandle> handle;
-        if (lua_isfunction(L, 1))
-            handle = state->ReadFunction(1);
-        else if (lua_istable(L, 1))
-            handle = state->ReadTable(1);
-        else
-            throw std::runtime_error("holds: a function or a table expected");
-        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
-        handle->Release();
-        return 1;
-    });
-}
 
 class CoreWrapsTest : public coretest::CoreTest {
 protected:
@@ -57,7 +26,6 @@ protected:
         coretest::CoreTest::SetUp();
         enginetest::RegisterEngineLayers();
         engine = std::make_unique<engine::Engine>();
-        g_log = &log;
         Zor::LuaFileUtils::Dispose();
         Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_CORE_WRAPS_LUA_DIR, false);
         Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_BINDINGS_LUA_DIR, false);
@@ -66,8 +34,8 @@ protected:
             Zor::DelegateFactory::Init();
         });
         lua_State* L = state().L();
-        lua_register(L, "logged", &Logged);
-        lua_register(L, "holds", &Holds);
+        luacases::RegisterLogged(L, &log);
+        luacases::RegisterHolds(L);
         std::string root = Persistent("");
         root.pop_back();
         lua_pushlstring(L, root.data(), root.size());
@@ -76,7 +44,6 @@ protected:
     void TearDown() override {
         Zor::LuaScriptManager::Instance().Destroy();
         Zor::LuaFileUtils::Dispose();
-        g_log = nullptr;
         engine.reset();
         coretest::CoreTest::TearDown();
     }

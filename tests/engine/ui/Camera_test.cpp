@@ -1,10 +1,10 @@
 // Cameras: viewport rectangles on the screen and on render textures, the projections and the
 // conversions between world, viewport and screen points (which must agree with the projection
 // matrix the renderer draws with), rays through screen points, and which cameras exist.
-#include "UiFixture.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 

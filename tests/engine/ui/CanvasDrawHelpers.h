@@ -1,12 +1,12 @@
 #pragma once
 // Canvases drawn on a tiny screen: images placed in screen pixels, the screen read back as a map
 // of one letter per pixel (top row first) so a test compares it with a small expected picture.
-#include "UiFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
 // The canvas scaler: the scale factor of each mode for each screen (the reference-resolution pins
 // the text sizes rely on among them), and its canvas's factor set in the canvas update.
-#include "UiFixture.h"
 #include "engine/ui/layout/CanvasScaler.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

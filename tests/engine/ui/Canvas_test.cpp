@@ -2,10 +2,10 @@
 // transforms the canvas update drives for overlay and camera canvases, nested canvases' scale, and
 // screen points converted into canvas rectangles through no camera, an orthographic and a
 // perspective camera.
-#include "UiFixture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/layout/RectTransformUtility.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the event-system tests: a raycaster over fixed screen rectangles, a handler of every
 // kind that records what it hears, and a trace of every dispatch.
-#include "UiFixture.h"
 #include "engine/core/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/events/AxisEventData.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "support/UiFixture.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 // Fonts: glyphs are found only at the size and style they were requested at (what the rich-text
 // and HUD code looks up at the real size), whitespace and missing glyphs are cached too, one upload
 // per request; the real font through FreeType; the built-in font and the font files.
-#include "UiFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/render/FreeTypeGlyphSource.h"
+#include "support/UiFixture.h"
 
 #include <filesystem>
 #include <fstream>

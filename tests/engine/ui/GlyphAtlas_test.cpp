@@ -2,10 +2,10 @@
 // right and above every box, and the answers when it is full; and the font texture built on it:
 // growth (width first) with the glyphs packed again, the cleared cache at the largest size, and
 // one rebuilt notice per request.
-#include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
+#include "support/UiFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #pragma once
 // Helpers of the graphics tests: sprites on small textures, direct rebuilds, and mesh readers.
-#include "UiFixture.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/VertexHelper.h"
+#include "support/UiFixture.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The serialised fields of the space and layout components, read from and written to object data:
 // the anchored position wins over the node's position, and a value type with its own JSON form
 // (the padding) is read and written through that form.
-#include "UiFixture.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/core/SerializedFields.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/RectOffset.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using nlohmann::json;

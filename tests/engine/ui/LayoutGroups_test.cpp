@@ -2,7 +2,6 @@
 // for each setting (sizes from minimum, preferred and flexible values, padding, spacing, alignment,
 // reversing, scale, grid corners and constraints), which children count, and that a layout is
 // rebuilt once in the frame it was marked however many marks were made.
-#include "UiFixture.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // Hierarchy notices: which behaviours hear that their parent, their children, the canvases or the
 // canvas groups above them changed, how often, in which order, and that a notice which destroys
 // objects or throws leaves the others to run.
-#include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/UiFixture.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // UI rectangles: the relations of anchors, pivot, size delta, anchored position and offsets, what
 // follows a parent that is resized, re-pivoted or replaced, the edge and size setters layout groups
 // and scripts use, and corners in local and world space.
-#include "UiFixture.h"
 #include "engine/math/Quaternion.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 //
 // Fixed source at size 20: ascent 15, descent 5, line height 21; Latin advance 10 (box x 1..9, y
 // 0..15, descenders -5..15); CJK advance 20 (box 0..20 x -5..15); space 5.
-#include "UiFixture.h"
 #include "engine/ui/text/TextGenerator.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 // The tween manager: easing values, frame timing, completion and kill semantics, targets that go
 // away, and callbacks that start or kill tweens.
-#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/tween/TweenManager.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The controls' event type: persistent calls before runtime listeners, removal by key and by id,
 // changes during an invoke, owner-bound listeners, the values persistent calls pass, and the
 // serialised form that copies carry (persistent calls only).
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/assets/ObjectTree.h"
 #include "engine/core/Log.h"

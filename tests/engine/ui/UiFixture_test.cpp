@@ -1,7 +1,7 @@
 // The toolkit tests' fixture: its engine runs frames with the UI module and goes away cleanly, and
 // a second engine after it starts from nothing.
-#include "UiFixture.h"
 #include "engine/core/Time.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -25,8 +25,6 @@
 namespace Zor {
 namespace {
 
-engine::LogCapture* g_log = nullptr;
-
 luacases::LuaFolderReader g_lua({ZOR_FX_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
 
 int MaterialCount(lua_State* L) {
@@ -46,21 +44,10 @@ int ShadowBaseY(lua_State* L) {
     });
 }
 
-int Logged(lua_State* L) {
-    return script::Guard(L, [L] {
-        std::string level = script::Stack<std::string>::Read(L, 1);
-        std::string text = script::Stack<std::string>::Read(L, 2);
-        engine::LogType type = level == "warning" ? engine::LogType::Warning : engine::LogType::Log;
-        lua_pushboolean(L, g_log && g_log->Contains(type, text));
-        return 1;
-    });
-}
-
 class FxWrapsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        g_log = &log;
         enginetest::RegisterEngineLayers();
         RegisterFxComponents();
         engine = std::make_unique<engine::Engine>();
@@ -83,12 +70,11 @@ protected:
         luacases::RegisterStep(L, engine.get());
         lua_register(L, "materialCount", &MaterialCount);
         lua_register(L, "shadowBaseY", &ShadowBaseY);
-        lua_register(L, "logged", &Logged);
+        luacases::RegisterLogged(L, &log);
     }
     void TearDown() override {
         state.reset();
         engine.reset();
-        g_log = nullptr;
     }
 
     engine::LogCapture log;

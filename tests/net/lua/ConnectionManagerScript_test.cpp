@@ -31,19 +31,7 @@ using peers::Bytes;
 
 constexpr const char* kKey = "0123456789abcdef";
 
-engine::LogCapture* g_log = nullptr;
-
 luacases::LuaFolderReader g_lua({ZOR_NET_SCRIPT_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
-
-int Logged(lua_State* L) {
-    return script::Guard(L, [L] {
-        std::string level = script::Stack<std::string>::Read(L, 1);
-        std::string text = script::Stack<std::string>::Read(L, 2);
-        engine::LogType type = level == "error" ? engine::LogType::Error : engine::LogType::Log;
-        lua_pushboolean(L, g_log && g_log->Contains(type, text));
-        return 1;
-    });
-}
 
 // The body as the game's server enciphers it.
 Bytes Encipher(const std::string& plain) {
@@ -78,7 +66,6 @@ class ConnectionManagerScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        g_log = &log;
         enginetest::RegisterEngineLayers();
         engine = std::make_unique<engine::Engine>();
         state = std::make_unique<script::LuaState>(g_lua.Hook());
@@ -90,7 +77,7 @@ protected:
         lua_State* L = state->L();
         script::PushEngineObject(L, manager);
         lua_setglobal(L, "connectionManager");
-        lua_register(L, "logged", &Logged);
+        luacases::RegisterLogged(L, &log);
         SetGlobal(L, "KEY", kKey);
         const std::string plain = "hello world!"; // 12 bytes, 4 of padding
         const Bytes cipher = Encipher(plain);
@@ -101,7 +88,6 @@ protected:
     void TearDown() override {
         engine.reset(); // destroys the component first, while the state is there
         state->Dispose();
-        g_log = nullptr;
     }
 
     script::LuaValue Eval(const std::string& chunk) { return state->DoStringResult(chunk, "=test"); }

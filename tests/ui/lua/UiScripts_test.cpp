@@ -29,7 +29,6 @@
 namespace uipanels {
 namespace {
 
-engine::LogCapture* g_log = nullptr;
 engine::Engine* g_engine = nullptr;
 
 luacases::LuaFolderReader g_lua({ZOR_UI_LUA_DIR, ZOR_BINDINGS_LUA_DIR});
@@ -96,20 +95,9 @@ int DropdownText(lua_State* L) {
     });
 }
 
-int Logged(lua_State* L) {
-    return script::Guard(L, [L] {
-        std::string level = script::Stack<std::string>::Read(L, 1);
-        std::string text = script::Stack<std::string>::Read(L, 2);
-        engine::LogType type = level == "error" ? engine::LogType::Error : engine::LogType::Log;
-        lua_pushboolean(L, g_log && g_log->Contains(type, text));
-        return 1;
-    });
-}
-
 struct UiScriptsTest : PanelsTest {
     void SetUp() override {
         PanelsTest::SetUp();
-        g_log = &log;
         g_engine = engine.get();
         MakeRoot();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -121,14 +109,13 @@ struct UiScriptsTest : PanelsTest {
         luacases::RegisterStep(L, engine.get());
         lua_register(L, "makePanel", &MakePanelFromTemplate);
         lua_register(L, "clickOn", &ClickOn);
-        lua_register(L, "logged", &Logged);
+        luacases::RegisterLogged(L, &log);
         lua_register(L, "dropdownCount", &DropdownCount);
         lua_register(L, "dropdownText", &DropdownText);
     }
     void TearDown() override {
         state.reset();
         g_engine = nullptr;
-        g_log = nullptr;
         PanelsTest::TearDown();
     }
     engine::LogCapture log;

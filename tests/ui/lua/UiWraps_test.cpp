@@ -22,6 +22,7 @@
 #include "support/CoreTest.h"
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
+#include "support/LuaHarness.h"
 #include "ui/UiComponents.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/scroll/UIScrollList.h"
@@ -29,8 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-engine::LogCapture* g_log = nullptr;
 
 // Hits its own object wherever the pointer is.
 class WholeScreenRaycaster final : public engine::BaseRaycaster {
@@ -113,36 +112,6 @@ int Send(lua_State* L) {
     });
 }
 
-int Logged(lua_State* L) {
-    return script::Guard(L, [L] {
-        std::string level = script::Stack<std::string>::Read(L, 1);
-        std::string text = script::Stack<std::string>::Read(L, 2);
-        engine::LogType type = level == "error"       ? engine::LogType::Error
-                               : level == "exception" ? engine::LogType::Exception
-                               : level == "warning"   ? engine::LogType::Warning
-                                                      : engine::LogType::Log;
-        lua_pushboolean(L, g_log && g_log->Contains(type, text));
-        return 1;
-    });
-}
-
-int Holds(lua_State* L) {
-    return script::Guard(L, [L] {
-        script::LuaState* state = script::LuaState::From(L);
-        std::shared_ptr<script::LuaHandle> handle;
-        if (lua_isfunction(L, 1)) {
-            handle = state->ReadFunction(1);
-        } else if (lua_istable(L, 1)) {
-            handle = state->ReadTable(1);
-        } else {
-            throw std::runtime_error("holds: a function or a table expected");
-        }
-        lua_pushinteger(L, handle->Holds() - 1); // this read added a hold of its own
-        handle->Release();
-        return 1;
-    });
-}
-
 class UiWrapsTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
@@ -151,7 +120,6 @@ protected:
         Zor::RegisterUiComponents();
         engine = std::make_unique<engine::Engine>();
         g_engine = engine.get();
-        g_log = &log;
         Zor::LuaFileUtils::Dispose();
         Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_UI_LUA_DIR, false);
         Zor::LuaFileUtils::Instance().AddSearchPath(ZOR_BINDINGS_LUA_DIR, false);
@@ -164,17 +132,16 @@ protected:
         script::PushEngineObject(L, es);
         lua_setglobal(L, "es");
         lua_register(L, "step", &Step);
-        lua_register(L, "logged", &Logged);
+        luacases::RegisterLogged(L, &log);
         lua_register(L, "send", &Send);
         lua_register(L, "newList", &NewList);
         lua_register(L, "mouse", &Mouse);
         lua_register(L, "newItemList", &NewItemList);
-        lua_register(L, "holds", &Holds);
+        luacases::RegisterHolds(L);
     }
     void TearDown() override {
         Zor::LuaScriptManager::Instance().Destroy();
         Zor::LuaFileUtils::Dispose();
-        g_log = nullptr;
         engine.reset();
         g_engine = nullptr;
         engine::Input::Reset();

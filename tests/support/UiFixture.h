@@ -2,8 +2,7 @@
 // The fixture of the UI toolkit's tests: a fresh engine with every engine layer registered (the
 // "ui" module among them, whose shutdown resets the toolkit's tables when the engine goes), a
 // 1280 x 720 screen, the render tables at their defaults, and helpers that build UI objects.
-// Topic helpers go into their own <Topic>Helpers.h beside the tests that use them.
-#include "FixedGlyphSource.h"
+// Topic helpers go into their own <Topic>Helpers.h beside the tests that use them (tests/engine/ui).
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/FixedGlyphSource.h"
 
 #include <gtest/gtest.h>
 
