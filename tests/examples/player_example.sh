@@ -87,6 +87,10 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] summary" "[demo] finished with"
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
+# The world HUD: its atlas, the name plate over the signpost with the rounds' bar, the tiles.
+expect_lines "$work/out.txt" "[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 40 x 8" \
+  "[demo] hud: name plate \"tester\" over the signpost, 7 coloured tiles beside it" \
+  "[demo] hud: the bar shows 1 of 3 rounds" "[demo] hud: the bar shows 3 of 3 rounds"
 grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
 
 [[ $(grep -c "\[demo\] finished with" "$work/out.txt") -eq 1 ]] || fail "the game finished more than once"
@@ -102,6 +106,7 @@ expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","Hou
   '"winner":"the Azure banner"' '"connection":-1' '"records":5' '"startPanel":"waited"'
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 grep -qF "[demo] world: the input moves the camera" "$work/out.txt" && fail "the camera moved by input without input"
+expect_lines "$work/demo/demo_summary.json" '"hud":{' '"namePlate":"tester"' '"tiles":7' '"roundsShown":3'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"

@@ -1,6 +1,8 @@
 // The HUD text line on a real font: quads per character with and without the outline, the render
-// size and scale from the UI font scale, the pivot shift, and rebuilds on the font's notice.
+// size and scale from the UI font scale, the pivot shift, and rebuilds on the font's notice and on
+// the screen-resize manager's call.
 #include "HudFixture.h"
+#include "core/components/ScreenResizeManager.h"
 #include "engine/core/Application.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphSource.h"
@@ -212,6 +214,40 @@ TEST_F(HudTextTest, ARebuiltFontTextureRebuildsTheTextsOfThatFontAtOnce) {
     engine::Object::DestroyImmediate(mine->gameObject());
     small->RequestCharactersInTexture(std::string_view("城市名称地图世界军队资源战斗报告"), 60);
     SUCCEED() << "a destroyed text is no longer told";
+}
+
+TEST_F(HudTextTest, AScreenResizeRebuildsTheEnabledTextsAtTheNewRenderSize) {
+    auto* resize = keeper->AddComponent<Zor::ScreenResizeManager>();
+    struct Case {
+        const char* name;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"shown", true}, Case{"hidden", false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetResolution(1280, 720);
+        Frames(1);
+        HudTextMesh* t = Text("H", false);
+        t->SetPivot({0, 0.5f});
+        Frames(1);
+        t->SetEnabled(c.enabled);
+        const int uploads = t->mesh()->uploadCount();
+        const float width = t->mesh()->vertices()[1].x - t->mesh()->vertices()[0].x;
+        engine::Screen::SetResolution(1024, 576); // UI font scale 0.8: rendered at 25, scaled 1.28
+        Frames(1);
+        if (c.enabled) {
+            EXPECT_EQ(t->mesh()->uploadCount(), uploads + 1) << "once, by the manager's call";
+            const CharacterInfo g = Glyphs("H", 25)[0];
+            EXPECT_NEAR(t->mesh()->vertices()[1].x - t->mesh()->vertices()[0].x, (g.maxX - g.minX) * 1.28f,
+                        1e-3);
+        } else {
+            EXPECT_EQ(t->mesh()->uploadCount(), uploads) << "a disabled text is not told";
+            EXPECT_EQ(t->mesh()->vertices()[1].x - t->mesh()->vertices()[0].x, width);
+        }
+        engine::Object::DestroyImmediate(t->gameObject());
+    }
+    engine::Screen::SetResolution(1280, 720);
+    Frames(1);
+    EXPECT_FALSE(resize->resizeDelegate) << "a destroyed text left the manager's call";
 }
 
 } // namespace

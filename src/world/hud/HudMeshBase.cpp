@@ -98,15 +98,41 @@ void HudMeshBase::ApplyZTest() {
     if (_enableZ) {
         engine::Material* current = renderer->sharedMaterial();
         if (current && !_originMat) {
-            _originMat = current;
-            _zTestMat = engine::ObjectStore::Create<engine::Material>(*current);
-            _zTestMat->SetFloat(s_ZTestMode, kZTestLessEqual);
-            renderer->SetSharedMaterial(_zTestMat.get());
+            MakeZTestCopy(current);
         }
     } else if (_originMat) {
         renderer->SetSharedMaterial(_originMat.get());
         _originMat = nullptr;
         ReleaseZTestCopy();
+    }
+}
+
+void HudMeshBase::MakeZTestCopy(engine::Material* origin) {
+    _originMat = origin;
+    _zTestMat = engine::ObjectStore::Create<engine::Material>(*origin);
+    _zTestMat->SetFloat(s_ZTestMode, kZTestLessEqual);
+    meshRenderer()->SetSharedMaterial(_zTestMat.get());
+}
+
+void HudMeshBase::UseMaterial(engine::Material* material) {
+    if (!_originMat) {
+        if (meshRenderer()->sharedMaterial() != material) {
+            meshRenderer()->SetSharedMaterial(material);
+        }
+        return;
+    }
+    if (material == _originMat.get()) {
+        if (_zTestMat) {
+            _zTestMat->SetMainTexture(material->mainTexture());
+        }
+        return;
+    }
+    ReleaseZTestCopy();
+    _originMat = nullptr;
+    if (material) {
+        MakeZTestCopy(material);
+    } else {
+        meshRenderer()->SetSharedMaterial(nullptr);
     }
 }
 

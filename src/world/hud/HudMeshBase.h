@@ -59,6 +59,10 @@ protected:
     void ClearLists();
     // Gives the lists to the mesh in place of what it had.
     void ApplyMesh();
+    // Draws with `material`: it becomes the renderer's material or, while depth testing is on, the
+    // one the depth-test copy is made from (a copy of another material is made again; the copy of
+    // the same one takes its current main texture).
+    void UseMaterial(engine::Material* material);
     // The quad of an image element, w x h around the pivot, cut at `percent` (0..1) from the left
     // with its texture rectangle `uv` (x, y, width, height in texture coordinates); the bounds keep
     // the whole width.
@@ -71,6 +75,7 @@ protected:
 
 private:
     void ApplyZTest();
+    void MakeZTestCopy(engine::Material* origin);
     void ReleaseZTestCopy();
 
     engine::Ref<engine::MeshRenderer> _meshRenderer;

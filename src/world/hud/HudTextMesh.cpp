@@ -39,6 +39,7 @@ void HudTextMesh::SetFont(engine::Font* font) {
     if (font != _font.get()) {
         _font = font;
         _graphicsDirty = true;
+        UseFontMaterial();
     }
 }
 
@@ -77,13 +78,42 @@ void HudTextMesh::SetOutlineDistance(float distance) {
     }
 }
 
+void HudTextMesh::UseFontMaterial() {
+    if (engine::Font* font = _font.get()) {
+        UseMaterial(font->material());
+    }
+}
+
 void HudTextMesh::Start() {
+    UseFontMaterial();
     engine::Ref<HudTextMesh> self(this);
     _rebuiltListener = engine::Font::AddTextureRebuiltListener([self](engine::Font* font) {
         if (self && !self->_generating && font == self->_font.get()) {
             self->DoGenerateMesh();
         }
     });
+}
+
+namespace {
+ScreenResizeManager::OnScreenResizeDelegate ResizeHandler(HudTextMesh* self) {
+    return ScreenResizeManager::OnScreenResizeDelegate::Bind<&HudTextMesh::OnScreenResize>(self);
+}
+} // namespace
+
+void HudTextMesh::OnEnable() {
+    HudMeshBase::OnEnable();
+    if (ScreenResizeManager* manager = ScreenResizeManager::Instance(); manager && !_resizeSubscription) {
+        manager->resizeDelegate = manager->resizeDelegate + ResizeHandler(this);
+        _resizeSubscription = manager;
+    }
+}
+
+void HudTextMesh::OnDisable() {
+    if (ScreenResizeManager* manager = _resizeSubscription.get()) {
+        manager->resizeDelegate = manager->resizeDelegate - ResizeHandler(this);
+    }
+    _resizeSubscription = nullptr;
+    HudMeshBase::OnDisable();
 }
 
 void HudTextMesh::OnDestroy() {
@@ -163,6 +193,7 @@ void HudTextMesh::DoGenerateMesh() {
         v = v - shift;
     }
     ApplyMesh();
+    UseFontMaterial();
     _generating = false;
 }
 

@@ -4,7 +4,13 @@
 // font renders at the font size times the UI font scale and the quads are scaled back up (never
 // down); a fixed-size font renders at its own size. The line is placed by the pivot from its
 // measured bounds. It is rebuilt when its graphics are dirty, at once when its own font's texture
-// was rebuilt, and at once on OnScreenResize.
+// was rebuilt, and at once on OnScreenResize, which the screen-resize manager calls while the
+// element is enabled (when a manager exists at its enabling).
+//
+// It draws with its font's material, which always holds the font's current texture: the renderer
+// gets it on the first frame, with a new font and at every rebuild (with depth testing on, the
+// depth-test copy follows it).
+#include "core/components/ScreenResizeManager.h"
 #include "engine/render/Font.h"
 #include "world/hud/HudMeshBase.h"
 
@@ -34,6 +40,8 @@ public:
     void DoGenerateMesh() override;
     void OnScreenResize();
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     std::string _text;
@@ -48,6 +56,9 @@ private:
     void AddQuad(const engine::CharacterInfo& glyph, float x, float s, float dx, float dy,
                  const engine::Color& color);
 
+    void UseFontMaterial();
+
+    engine::Ref<ScreenResizeManager> _resizeSubscription;
     int _rebuiltListener = 0;
     bool _generating = false; // a rebuild of the font's texture by our own request is ours already
 };

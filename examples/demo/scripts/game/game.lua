@@ -9,6 +9,7 @@ local net = require("game.net")
 local score = require("game.score")
 local summary = require("game.summary")
 local world = require("game.world")
+local hud = require("game.hud")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
 local startpanel = require("game.startpanel")
@@ -83,6 +84,7 @@ function game.Init()
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
+    hud.Start(state.player)
     log.Info("init: best score so far " .. state.best)
     -- What the launcher installed: the version config.ini records, the scripts' own note (a
     -- patch replaces it) and the notice the update fetched into download/configs/.
@@ -114,6 +116,7 @@ end
 
 function game.Update(dt)
     world.Update()
+    hud.Update(#state.verdicts, state.rounds)
     if state.failed or state.done then
         return
     end
@@ -150,7 +153,7 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how })
+        startPanel = startpanel.how, hud = hud.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
