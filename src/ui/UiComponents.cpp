@@ -19,6 +19,8 @@
 #include "ui/drag/UIDragListener.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/lists/UIItemListEx.h"
+#include "ui/lists/UISlider3D.h"
+#include "ui/lists/UIWhirligig3D.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/tutorial/ClipHole.h"
@@ -57,6 +59,9 @@ void RegisterUiComponents() {
     SerializedFields::Declare<UISound>();
     SerializedFields::Declare<UIItemList>();
     SerializedFields::Declare<UIItemListEx>();
+    // Their stored fields are UIItemList's.
+    engine::TypeRegistry::Register<UISlider3D>();
+    engine::TypeRegistry::Register<UIWhirligig3D>();
     SerializedFields::Declare<UIScrollList>();
     SerializedFields::Declare<UIScrollRectValueSetter>();
     SerializedFields::Declare<::ClipImage>();
