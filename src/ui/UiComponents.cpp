@@ -25,6 +25,7 @@
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/tutorial/ClipHole.h"
 #include "ui/tutorial/ClipImage.h"
+#include "ui/tutorial/ClipMaskShader.h"
 
 namespace Zor {
 
@@ -54,6 +55,8 @@ void RegisterUiComponents() {
                                         PanelBehaviour::ResetAllocators();
                                         PanelBehaviourEx::ResetStatics();
                                     }});
+    engine::Engine::RegisterModule(
+        {"tutorial mask", [](engine::Engine&) { ClipMaskShader::Register(); }, {}, {}});
     SerializedFields::Declare<UICustomButton>();
     SerializedFields::Declare<UIClickAnim>();
     SerializedFields::Declare<UISound>();
