@@ -57,7 +57,8 @@ function handlers.OnMessage(cmd, body)
             verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
         rounds.Verdict(verdict.round, state.guesses[verdict.round], state.how[verdict.round], verdict.secret,
             verdict.points or 0)
-        startpanel.Show(string.format("Round %d of %d: %d points", verdict.round, state.rounds, state.points))
+        startpanel.Show(string.format("Round %d of %d: %d point%s", verdict.round, state.rounds, state.points,
+            state.points == 1 and "" or "s"))
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")

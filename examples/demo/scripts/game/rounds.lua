@@ -1,9 +1,10 @@
--- The guess buttons: ten Zor.UICustomButtons, 1 to 10 in two rows under the start panel, each bound
--- through one Zor.UIEventUtil. A round opens them and the player's guess is the number of the
--- button clicked; a round nobody clicks guesses by itself when its time is up, so a game played
--- without input still plays to the end. Custom buttons raise their events even when they are not
--- interactable, so the pad itself checks that a round is open. The first round shows its hint
--- (game.hint) over the buttons; every verdict goes into the history (game.history).
+-- The guess buttons: ten Zor.UICustomButtons, 1 to 10 in two rows under the start panel, their
+-- press and click bound through one Zor.UIEventUtil. A round opens them and the player's guess is
+-- the number of the button clicked (pressed and released in the round); a round nobody clicks
+-- guesses by itself when its time is up, so a game played without input still plays to the end.
+-- Custom buttons raise their events even when they are not interactable, so the pad itself checks
+-- that a round is open. The first round shows its hint (game.hint) over the buttons; every verdict
+-- goes into the history (game.history).
 local hint = require("game.hint")
 local history = require("game.history")
 local log = require("game.log")
@@ -21,7 +22,7 @@ local OPEN = Color.New(0.22, 0.42, 0.85, 1)
 local CLOSED = Color.New(0.28, 0.3, 0.36, 1)
 local PICKED = Color.New(0.95, 0.72, 0.2, 1)
 
-local pad = { buttons = {} }
+local pad = { buttons = {}, pressedIn = {} }
 local current -- the open round: { round, total, auto, clock }
 
 local function Paint(picked)
@@ -48,12 +49,15 @@ local function Guess(value, how)
     rounds.onGuess(value, how)
 end
 
+-- A click counts when its press, too, came in the open round.
 local function OnClick(value)
     if not current then
         log.Info("guess buttons: button " .. value .. " clicked between rounds, nothing to guess")
-        return
+    elseif pad.pressedIn[value] ~= current then
+        log.Info("guess buttons: button " .. value .. " was pressed before the round opened, no guess")
+    else
+        Guess(value, "clicked")
     end
-    Guess(value, "clicked")
 end
 
 -- Builds the buttons (hidden until the first round) and the history; `onGuess(value, how)` gets
@@ -71,6 +75,7 @@ function rounds.Open(onGuess)
         button.transition = Engine.UI.Selectable.Transition.None
         button.targetGraphic = image
         widgets.NewText("Label", rect, 0, 0, 96, 56, tostring(value), 30)
+        pad.events:OnCustomButtonPressDown(button, function() pad.pressedIn[value] = current end)
         pad.events:OnCustomButtonClick(button, function() OnClick(value) end)
         pad.buttons[value] = { rect = rect, image = image, button = button }
     end
