@@ -19,10 +19,13 @@
 #include "ui/drag/UIDragListener.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/lists/UIItemListEx.h"
+#include "ui/lists/UISlider3D.h"
+#include "ui/lists/UIWhirligig3D.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/tutorial/ClipHole.h"
 #include "ui/tutorial/ClipImage.h"
+#include "ui/tutorial/ClipMaskShader.h"
 
 namespace Zor {
 
@@ -52,11 +55,16 @@ void RegisterUiComponents() {
                                         PanelBehaviour::ResetAllocators();
                                         PanelBehaviourEx::ResetStatics();
                                     }});
+    engine::Engine::RegisterModule(
+        {"tutorial mask", [](engine::Engine&) { ClipMaskShader::Register(); }, {}, {}});
     SerializedFields::Declare<UICustomButton>();
     SerializedFields::Declare<UIClickAnim>();
     SerializedFields::Declare<UISound>();
     SerializedFields::Declare<UIItemList>();
     SerializedFields::Declare<UIItemListEx>();
+    // Their stored fields are UIItemList's.
+    engine::TypeRegistry::Register<UISlider3D>();
+    engine::TypeRegistry::Register<UIWhirligig3D>();
     SerializedFields::Declare<UIScrollList>();
     SerializedFields::Declare<UIScrollRectValueSetter>();
     SerializedFields::Declare<::ClipImage>();

@@ -5,7 +5,9 @@
 # they write into files). Checks the lines that prove each step happened on every side and the
 # installation left behind; that a second start neither extracts nor downloads a patch; then the
 # failures: no server, no scripts at all, and a script error in "main". The first game starts its
-# rounds when the start panel's time runs out, the second one on the click the input file replays.
+# rounds when the start panel's time runs out and each round guesses by itself; the second one
+# starts on the click the input file replays, and its first round's guess is the click through the
+# hint's hole.
 #   player_example.sh <zor-player> <zor-example-server> <built game folder>
 #                     <zor-example-patch-server> <built version server folder> <start input file>
 set -euo pipefail
@@ -36,21 +38,21 @@ expect_lines() { # file, lines...
 
 mkdir -p "$work/demo"
 cp -r "$game/Data" "$work/demo/" # the built installation, without what earlier plays left
-"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 90 >"$work/patch.txt" 2>&1 &
+"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 120 >"$work/patch.txt" 2>&1 &
 patch_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/patch_port" ]] && break; sleep 0.05; done
 [[ -s "$work/patch_port" ]] || fail "the patch server did not start"
 patch_port="$(cat "$work/patch_port")"
 ver="VersionBaseUrl=http://127.0.0.1:$patch_port/ver"
 # One game after another; the time limit only bounds a hang.
-"$server" --port 0 --port-file "$work/port" --seconds 60 >"$work/server.txt" 2>&1 &
+"$server" --port 0 --port-file "$work/port" --seconds 90 >"$work/server.txt" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/port" ]] && break; sleep 0.05; done
 [[ -s "$work/port" ]] || fail "the example server did not start"
 port="$(cat "$work/port")"
 
-# The game plays three rounds, one a second, then says bye and quits when the server closes.
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
+# The game plays three rounds, then says bye and quits when the server closes.
+"$player" "$work/demo" --seconds 30 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
   --set "$ver" >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 # The launcher extracted, patched 1.0.0 -> 1.0.1 -> 1.0.2 with its progress shown, then launched.
 expect_lines "$work/out.txt" "launcher: Extracting... 0%" "launcher: Extracting... 100%" \
@@ -107,6 +109,15 @@ expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","Hou
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 grep -qF "[demo] world: the input moves the camera" "$work/out.txt" && fail "the camera moved by input without input"
 expect_lines "$work/demo/demo_summary.json" '"hud":{' '"namePlate":"tester"' '"tiles":7' '"roundsShown":3'
+# The guess buttons, the hint over them and the history of the rounds, played without a click.
+expect_lines "$work/out.txt" \
+  "[demo] round 1: the guess buttons are open (a click, or a guess by itself in 2 seconds)" \
+  "[demo] hint: the first round's hint is shown, its hole over Guess5" \
+  "[demo] round 1: no click in 2 seconds, the round guesses 4 by itself" "[demo] hint: gone with the first guess" \
+  "[demo] round 3: no click in 2 seconds, the round guesses 10 by itself" \
+  "[demo] history: the scroll list History(Clone) is in place" "[demo] history: row 2 shows round 3"
+grep -qF "clicked, the guess is" "$work/out.txt" && fail "a guess button clicked without input"
+expect_lines "$work/demo/demo_summary.json" '"how":"by itself"' '"clicked":0' '"byThemselves":3' '"rows":3'
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do
   secret="$(sed -n "s/^server: round $round guess [0-9]* secret \([0-9]*\)$/\1/p" "$work/server.txt")"
@@ -119,11 +130,21 @@ done
 # the version check finds nothing to patch. Its rounds start on the replayed click of the start
 # button, and its last frame is written as a PNG.
 cp "$work/patch.txt" "$work/patch.txt.before"
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
+"$player" "$work/demo" --seconds 30 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
   --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
 # The input file's drags and wheel steps move the map camera (one a second while the game plays).
 expect_lines "$work/out.txt" "[demo] world: the input moves the camera"
+# The first round's guess is the replayed click on button 5 through the hint's hole; the later
+# rounds take the next click on a guess button or guess by themselves (a slow machine's clicks may
+# all come before them).
+expect_lines "$work/out.txt" "[demo] hint: a click went through the hole to Guess5 (inTarget true)" \
+  "[demo] round 1: button 5 clicked, the guess is 5" "[demo] round 1: guessed 5," "[demo] history: row 2 shows round 3"
+for round in 2 3; do
+  grep -qE "\[demo\] round $round: (button [0-9]+ clicked, the guess is|no click in 2 seconds)" "$work/out.txt" ||
+    fail "round $round neither took a click nor guessed by itself"
+done
+expect_lines "$work/demo/demo_summary.json" '"how":"clicked"'
 [[ $(grep -c "\[demo\] start panel: the start button was clicked" "$work/out.txt") -eq 1 ]] ||
   fail "the start button started the rounds more than once"
 grep -qF "[demo] start panel: no click in" "$work/out.txt" && fail "the click did not start the rounds"
@@ -138,9 +159,9 @@ grep -qF "patchlist.txt" "$work/patch.second.txt" && fail "the second start fetc
 # Ctrl-C ends the game cleanly: the quit and destroy steps run (the score is saved) and exit is 0.
 "$player" "$work/demo" --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 &
 player_pid=$!
-# Its first round is a second after the welcome, the last one two seconds later: in between.
-for _ in $(seq 1 200); do grep -qF "[demo] round 1:" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
-grep -qF "[demo] round 1:" "$work/out.txt" || { kill "$player_pid"; fail "the third game did not start"; }
+# Its first round comes a few seconds after the welcome, the last one some seconds later: in between.
+for _ in $(seq 1 400); do grep -qF "[demo] round 1: guessed" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
+grep -qF "[demo] round 1: guessed" "$work/out.txt" || { kill "$player_pid"; fail "the third game did not start"; }
 kill -INT "$player_pid" || fail "the player was gone before SIGINT"
 set +e
 wait "$player_pid"; rc=$?

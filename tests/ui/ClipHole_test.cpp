@@ -3,14 +3,18 @@
 // own object, the forced pointer up, and the drag mode's drop-area report.
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/math/Rect.h"
+#include "engine/render/FragmentProgram.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
 #include "ui/tutorial/ClipHole.h"
 #include "ui/tutorial/ClipImage.h"
+#include "ui/tutorial/ClipMaskShader.h"
 
 #include <fmt/format.h>
 
@@ -172,6 +176,35 @@ TEST_F(ClipHoleTest, ClipImageHoleEdgesAreInside) {
     for (const auto& [uv, inside] : points) {
         EXPECT_EQ(mask->IsInClipRect(uv), inside) << fmt::format("{}", uv);
     }
+}
+
+// The mask's shader, as the renderer finds it by the material's shader: clear inside the hole (edges
+// included), the image's colour elsewhere, and no hole at all when its size is 0.
+TEST_F(ClipHoleTest, TheMaskShaderLeavesTheHoleClear) {
+    engine::Shader* shader = engine::Shader::Find(Zor::ClipMaskShader::kName);
+    ASSERT_NE(shader, nullptr) << "registered with the engine";
+    mask->SetMaterial(engine::ObjectStore::Create<engine::Material>(shader));
+    mask->SetClipUV({0.5f, 0.5f}, {0.2f, 0.4f});
+    ASSERT_EQ(mask->material()->shader(), shader);
+    const engine::FragmentProgram& program = engine::FragmentPrograms::Find(shader->name());
+    const auto alphaAt = [&](float u, float v) {
+        engine::FragmentInput in;
+        in.color = {0, 0, 0, 0.6f};
+        in.uv0 = {u, v, 0, 0};
+        in.material = mask->material();
+        return program(in).a;
+    };
+    const struct {
+        float u, v, alpha;
+    } cases[] = {
+        {0.5f, 0.5f, 0.0f},  {0.4f, 0.3f, 0.0f},  {0.6f, 0.7f, 0.0f},
+        {0.39f, 0.5f, 0.6f}, {0.5f, 0.71f, 0.6f}, {0.0f, 0.0f, 0.6f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(alphaAt(c.u, c.v), c.alpha) << c.u << ", " << c.v;
+    }
+    mask->SetClipUV({0.5f, 0.5f}, {0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(alphaAt(0.5f, 0.5f), 0.6f) << "a hole of no size";
 }
 
 TEST_F(ClipHoleTest, ClicksReachOnlyTheTargetsOwnObject) {

@@ -3,7 +3,7 @@
 // system. Globals from the harness: es (the event system), step(n, dt), logged(level, text),
 // holds(function or table): the host's holds on it, send(object, "down" | "up" | "click"),
 // newList(width, height): a scroll list hit everywhere, mouse(x, y, down): the mouse's state,
-// newItemList(): an item list with a template.
+// newItemList([type name]): an item list with a template.
 #include "binder/LuaBinder.h"
 #include "bindings/DelegateFactory.h"
 #include "core/script/LuaFileUtils.h"
@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventSystem.h"
@@ -63,10 +64,18 @@ int NewList(lua_State* L) {
     });
 }
 
-// newItemList(): an item list with an item template.
+// newItemList([type name]): an item list (of that registered type, UIItemList by default) with an
+// item template.
 int NewItemList(lua_State* L) {
     return script::Guard(L, [L] {
-        auto* list = engine::GameObject::Create("ItemList")->AddComponent<Zor::UIItemList>();
+        const std::string type =
+            lua_gettop(L) > 0 ? script::Stack<std::string>::Read(L, 1) : "Zor.UIItemList";
+        std::unique_ptr<engine::Component> made = engine::TypeRegistry::Create(type);
+        auto* list = engine::Cast<Zor::UIItemList>(made.get());
+        if (!list) {
+            throw std::runtime_error("newItemList: " + type + " is no item list");
+        }
+        engine::GameObject::Create("ItemList")->AddComponent(std::move(made));
         list->SetTemplate(engine::GameObject::Create("Item"));
         script::PushEngineObject(L, list);
         return 1;

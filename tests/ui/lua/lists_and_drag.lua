@@ -45,6 +45,34 @@ return {
         T.eq(list.itemNum, 3, "at once")
     end },
 
+    { "3D sliders and whirligigs reach scripts as item lists", function()
+        for _, kind in ipairs({ "UISlider3D", "UIWhirligig3D" }) do
+            T.eq(Zor[kind], nil, kind .. ": no table of its own")
+            local list = newItemList("Zor." .. kind)
+            T.eq(list.SetItemNum, Zor.UIItemList.SetItemNum, kind .. ": UIItemList's members")
+            T.ok(list.gameObject:GetComponent("UIItemList") == list)
+            T.ok(list.gameObject:GetComponent(kind) == list)
+            frame()
+            local seen = {}
+            list:SetItemNum(2, function(self, item, index) seen[#seen + 1] = index end, nil)
+            list:Increase(function(self, item, index) seen[#seen + 1] = "more " .. index end, nil)
+            frame()
+            T.eq(table.concat(seen, " "), "0 1", kind .. ": the count in the next step")
+            frame()
+            T.eq(table.concat(seen, " "), "0 1 more 2", kind .. ": the increase a frame later")
+            T.eq(list.itemNum, 3)
+            list:DeleteOne(0)
+            list:PopFront()
+            frame()
+            frame()
+            T.eq(list.itemNum, 1)
+            T.raises("invalid arguments to method: Zor.UIItemList.SetItemNum", function() list:SetItemNum() end)
+            T.raises("invalid arguments to method: Zor.UIItemList.Increase", function() list:Increase(nil) end)
+            list.proxy = { kind = kind }
+            T.eq(list.proxy.kind, kind)
+        end
+    end },
+
     { "a drag button reports its drag to script callbacks", function()
         local go = Engine.GameObject.Create("DragButton")
         local button = go:AddComponent("Zor.UIDragButton")

@@ -1,6 +1,8 @@
 -- The game's flow: it connects to the example server, says hello, plays a few rounds of "guess
--- the number", one a second, says bye, and quits once the server has closed the game; then the
--- score is saved. The server referees: it picks each round's number and sends the verdict.
+-- the number", says bye, and quits once the server has closed the game; then the score is saved.
+-- Each round opens the guess buttons a second after the last guess; the guess is the button
+-- clicked, or the round's own guess when its time is up. The server referees: it picks each
+-- round's number and sends the verdict.
 local assets = require("game.assets")
 local battle = require("game.battle")
 local config = require("game.config")
@@ -12,6 +14,7 @@ local world = require("game.world")
 local hud = require("game.hud")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
+local rounds = require("game.rounds")
 local startpanel = require("game.startpanel")
 
 local game = {}
@@ -21,7 +24,7 @@ local EXIT_NO_SERVER = 3
 -- How long the server may take to welcome us.
 local WELCOME_TIMEOUT = 5
 
-local state = { rounds = 0, round = 0, points = 0, clock = 0, guesses = {}, verdicts = {} }
+local state = { rounds = 0, round = 0, points = 0, clock = 0, guesses = {}, how = {}, verdicts = {} }
 
 local function Fail(text)
     if state.failed then
@@ -53,7 +56,10 @@ function handlers.OnMessage(cmd, body)
         state.verdicts[#state.verdicts + 1] = verdict
         log.Info(string.format("round %d: guessed %d, the number was %d, %d points (%s)",
             verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
-        startpanel.Show(string.format("Round %d of %d: %d points", verdict.round, state.rounds, state.points))
+        rounds.Verdict(verdict.round, state.guesses[verdict.round], state.how[verdict.round], verdict.secret,
+            verdict.points or 0)
+        startpanel.Show(string.format("Round %d of %d: %d point%s", verdict.round, state.rounds, state.points,
+            state.points == 1 and "" or "s"))
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
@@ -82,6 +88,7 @@ function game.Init()
     battle.Start()
     -- The rounds wait for the start panel's button (or its time running out).
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
+    rounds.Open(game.Guess)
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     hud.Start(state.player)
@@ -105,12 +112,21 @@ function game.Start()
         config.Get("ExampleKey", "ZorExampleKey!16"), handlers)
 end
 
+-- Opens the next round; the guess buttons answer with game.Guess.
 local function PlayRound()
     state.round = state.round + 1
+    state.roundOpen = true
+    -- The round's own guess when nobody clicks.
+    rounds.Begin(state.round, state.rounds, (state.round * 3) % 10 + 1)
+end
+
+-- The open round's guess: `how` is "clicked" or "by itself".
+function game.Guess(value, how)
+    state.roundOpen = false
     state.awaiting = true
     state.nextRoundAt = state.clock + 1
-    local value = (state.round * 3) % 10 + 1
     state.guesses[state.round] = value
+    state.how[state.round] = how
     net.Send(messages.Guess, messages.Encode("Guess", { round = state.round, value = value }))
 end
 
@@ -123,11 +139,13 @@ function game.Update(dt)
     state.clock = state.clock + dt
     assets.Watch(dt)
     startpanel.Update(dt)
+    rounds.Update(dt)
     if not state.welcomed then
         if state.clock > WELCOME_TIMEOUT then
             Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
         end
-    elseif startpanel.started and not state.awaiting and state.round < state.rounds and state.clock >= state.nextRoundAt then
+    elseif startpanel.started and not state.awaiting and not state.roundOpen and state.round < state.rounds
+        and state.clock >= state.nextRoundAt then
         PlayRound()
     end
 end
@@ -138,6 +156,7 @@ function game.Finish()
     end
     state.saved = true
     assets.Release()
+    rounds.Release()
     if not state.welcomed then
         score.Close() -- no game was played: nothing to save
         return
@@ -145,15 +164,15 @@ function game.Finish()
     score.Add(state.player, state.points)
     local best = score.Best()
     score.Close()
-    local rounds = {}
+    local played = {}
     for _, v in ipairs(state.verdicts) do
-        rounds[#rounds + 1] = { round = v.round, guess = state.guesses[v.round], secret = v.secret,
-            points = v.points or 0 }
+        played[#played + 1] = { round = v.round, guess = state.guesses[v.round], how = state.how[v.round],
+            secret = v.secret, points = v.points or 0 }
     end
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
-        rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
+        rounds = played, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how, hud = hud.summary })
+        startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary() })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 

@@ -1,8 +1,10 @@
 -- The start panel: a screen overlay canvas with a title, a slider that runs down the time left
 -- and a button that starts the rounds. Without a click the rounds start by themselves once the
--- time is up, so a game played without input still plays to the end. The panel stays on the
--- screen afterwards and its title follows the game.
+-- time is up, so a game played without input still plays to the end. After the start the panel
+-- moves up to the top of the screen to make room for the guess buttons; its title follows the
+-- game and its slider shows the time left in each round.
 local log = require("game.log")
+local widgets = require("game.widgets")
 
 local startpanel = { started = false }
 
@@ -11,29 +13,13 @@ local WAIT_SECONDS = 4
 
 local panel = {}
 
--- A new UI object under `parent`, centred on it at (x, y) with the size (w, h).
-local function NewWidget(name, parent, x, y, w, h, ...)
-    local go = Engine.GameObject.Create(name)
-    local rect = go:AddComponent("RectTransform")
-    rect:SetParent(parent, false)
-    rect.anchoredPosition = Vector2.New(x, y)
-    rect.sizeDelta = Vector2.New(w, h)
-    local added = {}
-    for i, type in ipairs({ ... }) do
-        added[i] = go:AddComponent(type)
-    end
-    return rect, unpack(added)
-end
-
-local function NewText(name, parent, x, y, w, h, text, size)
-    local _, label = NewWidget(name, parent, x, y, w, h, "Text")
-    label.font = Engine.Font.GetDefault()
-    label.fontSize = size
-    label.alignment = Engine.TextAnchor.MiddleCenter
-    label.color = Color.New(1, 1, 1, 1)
-    label.raycastTarget = false
-    label.text = text
-    return label
+-- Moved up (screen 600..710) and smaller once the rounds are under way.
+local function Compact()
+    panel.back.anchoredPosition = Vector2.New(0, 295)
+    panel.back.sizeDelta = Vector2.New(560, 110)
+    panel.title.rectTransform.anchoredPosition = Vector2.New(0, 22)
+    panel.title.fontSize = 30
+    panel.sliderRect.anchoredPosition = Vector2.New(0, -30)
 end
 
 local function Start(how)
@@ -45,6 +31,7 @@ local function Start(how)
     panel.slider.value = 0
     panel.button:SetActive(false)
     panel.title.text = "The rounds are under way"
+    Compact()
     startpanel.onStart()
 end
 
@@ -56,21 +43,17 @@ function startpanel.Open(onStart)
     local events = Engine.GameObject.Create("EventSystem")
     events:AddComponent("EventSystem")
     Engine.Object.DontDestroyOnLoad(events)
-    local root = Engine.GameObject.Create("StartPanel")
-    Engine.Object.DontDestroyOnLoad(root)
-    local canvasRect = root:AddComponent("RectTransform")
-    local canvas = root:AddComponent("Canvas")
-    canvas.renderMode = Engine.RenderMode.ScreenSpaceOverlay
-    root:AddComponent("GraphicRaycaster")
+    local canvasRect = widgets.NewCanvas("StartPanel", 0)
 
-    local back, backImage = NewWidget("Back", canvasRect, 0, 0, 560, 300, "Image")
+    local back, backImage = widgets.New("Back", canvasRect, 0, 0, 560, 300, "Image")
+    panel.back = back
     backImage.color = Color.New(0.1, 0.12, 0.2, 0.85)
     backImage.raycastTarget = false
-    panel.title = NewText("Title", back, 0, 95, 520, 60, "Guess the number", 36)
+    panel.title = widgets.NewText("Title", back, 0, 95, 520, 60, "Guess the number", 36)
 
-    local sliderRect, sliderImage, slider = NewWidget("Wait", back, 0, 20, 420, 24, "Image", "Slider")
+    local sliderRect, sliderImage, slider = widgets.New("Wait", back, 0, 20, 420, 24, "Image", "Slider")
     sliderImage.color = Color.New(0.3, 0.3, 0.35, 1)
-    local fill, fillImage = NewWidget("Fill", sliderRect, 0, 0, 0, 0, "Image")
+    local fill, fillImage = widgets.New("Fill", sliderRect, 0, 0, 0, 0, "Image")
     fill.anchorMin = Vector2.New(0, 0)
     fill.anchorMax = Vector2.New(1, 1)
     fillImage.color = Color.New(0.95, 0.75, 0.2, 1)
@@ -79,12 +62,13 @@ function startpanel.Open(onStart)
     slider.interactable = false
     slider.value = 1
     panel.slider = slider
+    panel.sliderRect = sliderRect
 
-    local buttonRect, buttonImage, button = NewWidget("StartButton", back, 0, -80, 240, 70, "Image", "Button")
+    local buttonRect, buttonImage, button = widgets.New("StartButton", back, 0, -80, 240, 70, "Image", "Button")
     buttonImage.color = Color.New(0.2, 0.6, 0.3, 1)
     button.targetGraphic = buttonImage
     panel.button = buttonRect.gameObject
-    NewText("Label", buttonRect, 0, 0, 240, 70, "Start", 30)
+    widgets.NewText("Label", buttonRect, 0, 0, 240, 70, "Start", 30)
     button.onClick:AddListener(function()
         if not startpanel.started then
             log.Info("start panel: the start button was clicked")
@@ -111,6 +95,13 @@ end
 function startpanel.Show(text)
     if panel.title then
         panel.title.text = text
+    end
+end
+
+-- The slider shows the part of a round's time that is left (0 to 1).
+function startpanel.TimeLeft(part)
+    if panel.slider and startpanel.started then
+        panel.slider.value = math.max(0, math.min(1, part))
     end
 end
 
