@@ -12,6 +12,7 @@ local world = require("game.world")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
 local startpanel = require("game.startpanel")
+local textstyle = require("game.textstyle")
 
 local game = {}
 
@@ -81,6 +82,7 @@ function game.Init()
     battle.Start()
     -- The rounds wait for the start panel's button (or its time running out).
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
+    textstyle.Open()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
@@ -120,6 +122,7 @@ function game.Update(dt)
     state.clock = state.clock + dt
     assets.Watch(dt)
     startpanel.Update(dt)
+    textstyle.Update(dt)
     if not state.welcomed then
         if state.clock > WELCOME_TIMEOUT then
             Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
@@ -150,7 +153,7 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how })
+        startPanel = startpanel.how, textStyle = textstyle.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
