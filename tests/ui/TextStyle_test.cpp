@@ -4,6 +4,7 @@
 #include "TextStyleFixture.h"
 #include "engine/ui/graphics/Outline.h"
 #include "engine/ui/graphics/Shadow.h"
+#include "ui/UIUtil.h"
 #include "ui/textstyle/OutlineEx.h"
 #include "ui/textstyle/TextGradient.h"
 #include "ui/textstyle/TextStyle.h"
@@ -204,6 +205,28 @@ TEST_F(TextStyleApplyTest, UnderlinesFollowEachGlyphsMetricsAndSkipTheGap) {
                   mesh.vertices()[static_cast<std::size_t>(4 * (c.quad - 2))].uv0)
             << "attributes of the glyph's first vertex";
     }
+}
+
+TEST_F(TextStyleApplyTest, ThePathAddressedStyleFollowsTheFamilysRule) {
+    ManagerWith({Plain()});
+    engine::Text* styled = MakeText("a", "Styled");
+    auto* style = styled->gameObject()->AddComponent<TextStyle>();
+    MakeText("b", "Plain");
+    engine::Transform* root = canvas->transform();
+    log.Clear();
+    const struct {
+        const char* path;
+        int afterSet;
+    } cases[] = {{"Nothing", 0}, {"Plain", 0}, {"Styled/Deeper", 0}, {"Styled", 9}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Zor::UIUtil::GetTextStyle(root, c.path), 0) << c.path;
+        Zor::UIUtil::SetTextStyle(root, c.path, 9);
+        EXPECT_EQ(Zor::UIUtil::GetTextStyle(root, c.path), c.afterSet) << c.path;
+    }
+    EXPECT_EQ(style->id(), 9);
+    EXPECT_EQ(styled->fontSize(), 16) << "the style applied at once";
+    EXPECT_EQ(Zor::UIUtil::GetTextStyle(nullptr, "Styled"), 0);
+    EXPECT_TRUE(log.Lines().empty()) << "a missing child or component logs nothing";
 }
 
 } // namespace

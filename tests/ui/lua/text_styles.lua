@@ -22,6 +22,7 @@ return {
         T.eq(info.outlineDistance.y, -1, "outlineDistance.y")
         T.eq(info.hasShadow or info.hasOutline or info.hasGradient, false, "no effects")
         T.eq(info.topColor.a, 1, "black")
+        T.ok(string.find(tostring(info), "TextStyleInfo", 1, true), "__tostring")
         info.fontSize = 33
         info.hasGradient = true
         info.desc = "title"
