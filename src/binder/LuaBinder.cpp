@@ -66,9 +66,9 @@ constexpr ClassEntry kZorClasses[] = {
     {"HudImageMesh", &Zor_HudImageMeshWrap::Register},
     {"HudAsyncImageMesh", &Zor_HudAsyncImageMeshWrap::Register},
     {"HudEffectMesh", &Zor_HudEffectMeshWrap::Register},
-    {"TextStyleManager", nullptr}, // Zor_TextStyleManagerWrap::Register
-    {"TextStyleInfo", nullptr},    // Zor_TextStyleInfoWrap::Register
-    {"TextStyle", nullptr},        // Zor_TextStyleWrap::Register
+    {"TextStyleManager", &Zor_TextStyleManagerWrap::Register},
+    {"TextStyleInfo", &Zor_TextStyleInfoWrap::Register},
+    {"TextStyle", &Zor_TextStyleWrap::Register},
     {"ScreenPickListener", &Zor_ScreenPickListenerWrap::Register},
     {"ScreenPickManager", &Zor_ScreenPickManagerWrap::Register},
     {"CullingManager", &Zor_CullingManagerWrap::Register},
@@ -88,7 +88,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},
     {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
-    {"TyperText", nullptr},  // Zor_TyperTextWrap::Register
+    {"TyperText", &Zor_TyperTextWrap::Register},
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},

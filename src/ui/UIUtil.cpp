@@ -17,6 +17,7 @@
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "ui/PanelLayerEnum.h"
+#include "ui/textstyle/TextStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +320,17 @@ void UIUtil::TriggerVibrate() {
 
 int UIUtil::NameToLayer(std::string_view str) {
     return static_cast<int>(PanelLayerFromName(str).value_or(PanelLayerEnum::MaxUILayerNum));
+}
+
+void UIUtil::SetTextStyle(Transform* trans, std::string_view subPath, int id) {
+    if (auto* style = Child<TextStyle>(trans, subPath)) {
+        style->SetId(id);
+    }
+}
+
+int UIUtil::GetTextStyle(Transform* trans, std::string_view subPath) {
+    auto* style = Child<TextStyle>(trans, subPath);
+    return style ? style->id() : 0;
 }
 
 } // namespace Zor

@@ -102,6 +102,10 @@ public:
     static void TriggerVibrate();
     // The PanelLayerEnum value of an exact layer name; 6 (MaxUILayerNum) for any other string.
     static int NameToLayer(std::string_view str);
+
+    // The host's text style: its style number (setting applies the style at once).
+    static void SetTextStyle(engine::Transform* trans, std::string_view subPath, int id);
+    static int GetTextStyle(engine::Transform* trans, std::string_view subPath); // 0
 };
 
 } // namespace Zor

@@ -111,6 +111,8 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Function("SetDropdownOptions", &SetDropdownOptions)
         .Method<&U::TriggerVibrate>("TriggerVibrate")
         .Method<&U::NameToLayer>("NameToLayer")
+        .Method<&U::SetTextStyle>("SetTextStyle")
+        .Method<&U::GetTextStyle>("GetTextStyle")
         .ToString();
 }
 

@@ -10,6 +10,8 @@
 #include "ui/UIModuleBase.h"
 #include "ui/UIRoot.h"
 #include "ui/UISubCanvas.h"
+#include "ui/buttons/ButtonEx.h"
+#include "ui/buttons/ToggleEx.h"
 #include "ui/buttons/UIClickAnim.h"
 #include "ui/buttons/UICustomButton.h"
 #include "ui/buttons/UIEventUtil.h"
@@ -23,6 +25,7 @@
 #include "ui/lists/UIWhirligig3D.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
+#include "ui/textstyle/TextStyleComponents.h"
 #include "ui/tutorial/ClipHole.h"
 #include "ui/tutorial/ClipImage.h"
 #include "ui/tutorial/ClipMaskShader.h"
@@ -73,6 +76,9 @@ void RegisterUiComponents() {
     engine::TypeRegistry::Register<UIDragButton>();
     engine::TypeRegistry::Register<UIDragItem>();
     engine::TypeRegistry::Register<UIDragListener>();
+    SerializedFields::Declare<ButtonEx>();
+    SerializedFields::Declare<ToggleEx>();
+    RegisterTextStyleComponents();
 }
 
 } // namespace Zor

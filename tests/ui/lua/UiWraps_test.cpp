@@ -174,4 +174,8 @@ TEST_F(UiWrapsTest, ScrollListFromScripts) {
     luacases::RunLuaCases(state(), "scroll_list");
 }
 
+TEST_F(UiWrapsTest, TextStylesFromScripts) {
+    luacases::RunLuaCases(state(), "text_styles");
+}
+
 } // namespace

@@ -16,6 +16,7 @@ local log = require("game.log")
 local patchnote = require("game.patchnote")
 local rounds = require("game.rounds")
 local startpanel = require("game.startpanel")
+local textstyle = require("game.textstyle")
 
 local game = {}
 
@@ -89,6 +90,7 @@ function game.Init()
     -- The rounds wait for the start panel's button (or its time running out).
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
     rounds.Open(game.Guess)
+    textstyle.Open()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     hud.Start(state.player)
@@ -140,6 +142,7 @@ function game.Update(dt)
     assets.Watch(dt)
     startpanel.Update(dt)
     rounds.Update(dt)
+    textstyle.Update(dt)
     if not state.welcomed then
         if state.clock > WELCOME_TIMEOUT then
             Fail("the example server at " .. net.address .. " did not answer in " .. WELCOME_TIMEOUT .. " seconds")
@@ -172,7 +175,7 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = played, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary() })
+        startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary(), textStyle = textstyle.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
