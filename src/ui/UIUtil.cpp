@@ -17,6 +17,7 @@
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "ui/PanelLayerEnum.h"
+#include "ui/richtext/RichText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +320,19 @@ void UIUtil::TriggerVibrate() {
 
 int UIUtil::NameToLayer(std::string_view str) {
     return static_cast<int>(PanelLayerFromName(str).value_or(PanelLayerEnum::MaxUILayerNum));
+}
+
+// ---- the host's widgets
+
+void UIUtil::SetRichText(Transform* trans, std::string_view subPath, const std::string& text) {
+    if (auto* rich = Child<RichText>(trans, subPath)) {
+        rich->SetText(text);
+    }
+}
+
+std::string UIUtil::GetRichText(Transform* trans, std::string_view subPath) {
+    const auto* rich = Child<RichText>(trans, subPath);
+    return rich ? rich->text() : std::string();
 }
 
 } // namespace Zor

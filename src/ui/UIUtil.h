@@ -102,6 +102,11 @@ public:
     static void TriggerVibrate();
     // The PanelLayerEnum value of an exact layer name; 6 (MaxUILayerNum) for any other string.
     static int NameToLayer(std::string_view str);
+
+    // ---- the host's widgets
+    // A rich text's markup.
+    static void SetRichText(engine::Transform* trans, std::string_view subPath, const std::string& text);
+    static std::string GetRichText(engine::Transform* trans, std::string_view subPath); // ""
 };
 
 } // namespace Zor

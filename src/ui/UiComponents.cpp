@@ -19,6 +19,9 @@
 #include "ui/drag/UIDragListener.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/lists/UIItemListEx.h"
+#include "ui/richtext/EmojiManager.h"
+#include "ui/richtext/RichText.h"
+#include "ui/richtext/RichTextProgram.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/tutorial/ClipHole.h"
@@ -65,6 +68,21 @@ void RegisterUiComponents() {
     engine::TypeRegistry::Register<UIDragButton>();
     engine::TypeRegistry::Register<UIDragItem>();
     engine::TypeRegistry::Register<UIDragListener>();
+    // Rich text and emoji; the rich-text shader's program is installed in every engine.
+    SerializedFields::Declare<EmojiManager>(
+        [](auto& f) { f.Field("_emojiFrameTime", &EmojiManager::_emojiFrameTime); });
+    SerializedFields::Declare<RichText>([](auto& f) {
+        f.Field("_text", &RichText::_text)
+            .Field("_emojiSizeMode", &RichText::_emojiSizeMode)
+            .Field("_customEmojiHeight", &RichText::_customEmojiHeight)
+            .Field("_emojiOffset", &RichText::_emojiOffset)
+            .Field("_underlineOffset", &RichText::_underlineOffset)
+            .Field("_underlineWeight", &RichText::_underlineWeight)
+            .Field("_emojiPattern", &RichText::_emojiPattern)
+            .Field("_hrefPattern", &RichText::_hrefPattern);
+    });
+    engine::Engine::RegisterModule(
+        {"richtext", [](engine::Engine&) { RichTextProgram::Register(); }, {}, {}});
 }
 
 } // namespace Zor

@@ -84,6 +84,10 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] battle report: the Azure banner against the Raiders at Ford of Ash" \
   "[demo] battle replayed: 5 records on connection -1, winner the Azure banner" \
   "[demo] summary" "[demo] finished with"
+# The rich-text line: the emoji atlas loaded, no link clicked without input.
+expect_lines "$work/out.txt" "[demo] rich text: waiting for the emoji atlas emoji@atlas/emoji" \
+  "[demo] rich text: shown, with the emoji atlas"
+grep -qF "[demo] rich text: the link" "$work/out.txt" && fail "a link clicked without input"
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
 grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"
@@ -115,6 +119,9 @@ cp "$work/patch.txt" "$work/patch.txt.before"
 "$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
   --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
+# The replayed clicks on the rich-text line's link reach the script's callback with its command.
+expect_lines "$work/out.txt" "[demo] rich text: the link rules was clicked (查看规则)"
+expect_lines "$work/demo/demo_summary.json" '"richText":{' '"link":"rules"' '"emoji":true'
 [[ $(grep -c "\[demo\] start panel: the start button was clicked" "$work/out.txt") -eq 1 ]] ||
   fail "the start button started the rounds more than once"
 grep -qF "[demo] start panel: no click in" "$work/out.txt" && fail "the click did not start the rounds"
