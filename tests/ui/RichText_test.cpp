@@ -4,6 +4,7 @@
 // change, text cut off by the rectangle, missing glyphs, and the guards (no registry, no text).
 #include "RichTextFixture.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/ui/layout/CanvasScaler.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "ui/richtext/RichTextMarkup.h"
 
@@ -231,6 +232,22 @@ TEST_F(WrappedLinkTest, TheDefaultHandlerLogsTheCommandAndText) {
     other->OnPointerClick(e);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "RichText:DefaultHlinkClickCallback:cmd = open, str = 门"));
     EXPECT_EQ(e.button, engine::PointerEventData::InputButton::Middle);
+}
+
+TEST_F(RichTextTest, OnALargerScreenTheRectanglesStayOnTheGlyphs) {
+    // UI font scale 1.5: the text is made at 24 pixels and placed at 2/3 of a pixel a unit.
+    engine::Screen::SetResolution(1920, 1080);
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->scaleFactor = 1.5f;
+    Frames();
+    ASSERT_FLOAT_EQ(canvas->scaleFactor, 1.5f);
+    RichText* rich = MakeRichText("ab <href=go>cd</href>");
+    ASSERT_EQ(rich->hlinkList()[0].rectList.size(), 1u);
+    const engine::Rect r = rich->hlinkList()[0].rectList[0];
+    EXPECT_NEAR(r.xMin(), 20, 1e-4) << "as on the reference screen, in local units";
+    EXPECT_NEAR(r.xMax(), 36, 1e-4);
+    EXPECT_NEAR(r.yMin(), -12, 1e-4);
+    EXPECT_NEAR(r.yMax(), 0, 1e-4);
 }
 
 TEST_F(RichTextTest, TextCutOffLeavesLaterEmojiUnpaintedAndLaterLinksWithoutUnderline) {
