@@ -2,7 +2,9 @@
 -- atlas "emoji@atlas/emoji" (a heart, key 7, and a smile of two frames, key 8, that winks every
 -- quarter second) and a link. The registry (`Zor.EmojiManager`) loads the atlas; the line is set
 -- once the atlas is in (or after three seconds without it, when the emoji show as tiny quads). A
--- click on the link reaches the script's callback, which logs the link's command.
+-- click on the link reaches the script's callback, which logs the link's command. The summary's
+-- `lastFrame` is the input file's time of the game's last frame, so a check knows which of the input
+-- file's link clicks (from 6.2 s on) the game was still there for.
 local log = require("game.log")
 
 local richtext = { summary = { clicks = 0 } }
@@ -55,7 +57,12 @@ function richtext.Start()
 end
 
 function richtext.Update(dt)
-    if not state.rich or state.shown then
+    if not state.rich then
+        return
+    end
+    -- The input file's clock (seconds since the player started): how long the line was there to click.
+    richtext.summary.lastFrame = math.floor(Engine.Time.unscaledTime * 10) / 10
+    if state.shown then
         return
     end
     state.clock = state.clock + (dt or 0)
