@@ -58,7 +58,8 @@ void BM_RichTextFrame(benchmark::State& state) {
             auto* line = GameObject::Create("Line" + std::to_string(i))->AddComponent<RectTransform>();
             line->SetParent(canvasRect, false);
             line->SetSizeDelta({600, 18});
-            line->SetAnchoredPosition({static_cast<float>(i % 2) * 620 - 310, 350 - static_cast<float>(i / 2) * 7});
+            line->SetAnchoredPosition(
+                {static_cast<float>(i % 2) * 620 - 310, 350 - static_cast<float>(i / 2) * 7});
             auto* text = line->gameObject()->AddComponent<Text>();
             text->SetFont(font);
             text->SetFontSize(14);
@@ -68,7 +69,8 @@ void BM_RichTextFrame(benchmark::State& state) {
                 r->SetText(Markup(i));
             } else {
                 // What the rich text shows, without its emoji and links.
-                text->SetText("第" + std::to_string(i) + "行 <quad size=14 width=1/> 打开 <quad size=14 width=1/> rich text");
+                text->SetText("第" + std::to_string(i) +
+                              "行 <quad size=14 width=1/> 打开 <quad size=14 width=1/> rich text");
             }
             texts.push_back(text);
         }

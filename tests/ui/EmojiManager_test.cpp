@@ -84,7 +84,8 @@ TEST_F(RichTextTest, AnEmptyAtlasEndsSilentlyAndAMissingOneWithAnError) {
 
     m->LoadEmojiConfigs("emoji@ui/missing.ab");
     EXPECT_EQ(assets().FindLoadTask(kEmptyAtlasId), nullptr) << "the first atlas is released";
-    ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogType::Error, "EmojiManager:LoadEmojiConfigs Failed"); }));
+    ASSERT_TRUE(
+        Pump([&] { return log.Contains(engine::LogType::Error, "EmojiManager:LoadEmojiConfigs Failed"); }));
     EXPECT_EQ(m->emojiCount(), 0);
 }
 

@@ -58,7 +58,8 @@ struct RichTextTest : restest::ResourcesTest {
                      {"zero_0", 0, 0, 300, 32, 32},
                      {"12_2", 0, 0, 400, 64, 32}});
         });
-        WriteBundle("ui/noemoji.ab", "none", [](enginetest::BundleBuilder& b) { b.Atlas("empty", {16}, {}); });
+        WriteBundle("ui/noemoji.ab", "none",
+                    [](enginetest::BundleBuilder& b) { b.Atlas("empty", {16}, {}); });
         auto* rect = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
         canvas = rect->gameObject()->AddComponent<engine::Canvas>();
         font = engine::Font::CreateFromSource(std::make_unique<uitest::FixedGlyphSource>(), "Fixed");

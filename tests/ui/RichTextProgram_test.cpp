@@ -52,7 +52,8 @@ TEST_F(RichTextProgramTest, TheEngineUsesItForTheShader) {
 }
 
 TEST_F(RichTextProgramTest, EmojiStepOneFrameEveryFrameTime) {
-    const Color expected[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}};
+    const Color expected[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                              {1, 1, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}};
     for (int step = 0; step < 6; ++step) {
         SCOPED_TRACE(step);
         ASSERT_FLOAT_EQ(engine::Time::time(), 0.25f * static_cast<float>(step));

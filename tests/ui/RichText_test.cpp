@@ -4,8 +4,8 @@
 // change, text cut off by the rectangle, missing glyphs, and the guards (no registry, no text).
 #include "RichTextFixture.h"
 #include "engine/core/ObjectStore.h"
-#include "engine/ui/layout/CanvasScaler.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/layout/CanvasScaler.h"
 #include "ui/richtext/RichTextMarkup.h"
 
 #include <gtest/gtest.h>
@@ -52,23 +52,64 @@ std::vector<UIVertex> Quad(const engine::VertexHelper& vh, int quad) {
 
 TEST_F(RichTextTest, QuadIndicesFromTheMarkupMatchTheGeneratorsQuads) {
     const MarkupCase cases[] = {
-        {"the worked example", "Hi &12 <href=mail>box &3</href>", {2, 6}, U"Hi&box&", {{3, 7, "mail", "box&"}},
-         "Hi <quad size=32 width=1/> box <quad size=32 width=1/>", 1, std::nullopt},
+        {"the worked example",
+         "Hi &12 <href=mail>box &3</href>",
+         {2, 6},
+         U"Hi&box&",
+         {{3, 7, "mail", "box&"}},
+         "Hi <quad size=32 width=1/> box <quad size=32 width=1/>",
+         1,
+         std::nullopt},
         {"Chinese", "你好&12世界", {2}, U"你好&世界", {}, "你好<quad size=32 width=1/>世界", 0, std::nullopt},
-        {"colour and link tags around emoji", "<color=#ff0000>红&3</color> 看<href=go 1>这里 &12</href>!",
-         {1, 5}, U"红&看这里&!", {{3, 6, "go1", "这里&"}},
-         "<color=#ff0000>红<quad size=32 width=1/></color> 看这里 <quad size=32 width=1/>!", 1, std::nullopt},
-        {"whitespace inside a link", "<href=open mail>my box</href>", {}, U"mybox", {{0, 5, "openmail", "mybox"}},
-         "my box", 1, std::nullopt},
-        {"emoji tags, animated and wide", "a<emoji=smile/>b <emoji=wide/>", {1, 3}, U"a&b&", {},
-         "a<quad size=64 width=1/>b <quad size=24 width=2/>", 0, std::nullopt},
-        {"two links and a line feed", "<href=1>ab</href>\n<href=2>中文</href>", {}, U"ab中文",
-         {{0, 2, "1", "ab"}, {2, 4, "2", "中文"}}, "ab\n中文", 2, std::nullopt},
-        {"a character beyond the BMP counts once", "😀&3", {1}, U"😀&", {}, "😀<quad size=32 width=1/>", 0,
+        {"colour and link tags around emoji",
+         "<color=#ff0000>红&3</color> 看<href=go 1>这里 &12</href>!",
+         {1, 5},
+         U"红&看这里&!",
+         {{3, 6, "go1", "这里&"}},
+         "<color=#ff0000>红<quad size=32 width=1/></color> 看这里 <quad size=32 width=1/>!",
+         1,
+         std::nullopt},
+        {"whitespace inside a link",
+         "<href=open mail>my box</href>",
+         {},
+         U"mybox",
+         {{0, 5, "openmail", "mybox"}},
+         "my box",
+         1,
+         std::nullopt},
+        {"emoji tags, animated and wide",
+         "a<emoji=smile/>b <emoji=wide/>",
+         {1, 3},
+         U"a&b&",
+         {},
+         "a<quad size=64 width=1/>b <quad size=24 width=2/>",
+         0,
+         std::nullopt},
+        {"two links and a line feed",
+         "<href=1>ab</href>\n<href=2>中文</href>",
+         {},
+         U"ab中文",
+         {{0, 2, "1", "ab"}, {2, 4, "2", "中文"}},
+         "ab\n中文",
+         2,
+         std::nullopt},
+        {"a character beyond the BMP counts once",
+         "😀&3",
+         {1},
+         U"😀&",
+         {},
+         "😀<quad size=32 width=1/>",
+         0,
          std::nullopt},
         {"an unknown key", "x&99", {1}, U"x&", {}, "x<quad size=1 width=1/>", 0, std::nullopt},
         {"a sprite of no height", "<emoji=flat/>", {0}, U"&", {}, "<quad size=0 width=0/>", 0, std::nullopt},
-        {"a replaced emoji pattern", ":smile: ok &12", {0}, U"&ok&12", {}, "<quad size=64 width=1/> ok &12", 0,
+        {"a replaced emoji pattern",
+         ":smile: ok &12",
+         {0},
+         U"&ok&12",
+         {},
+         "<quad size=64 width=1/> ok &12",
+         0,
          ":(\\w+):"},
     };
     Registry();
@@ -191,15 +232,12 @@ TEST_F(WrappedLinkTest, ClicksHitMinimumEdgesAndMissMaximumEdges) {
         Vector2 local;
         bool hit;
     } cases[] = {
-        {{20, -12}, true},    // lower left corner of line 0
-        {{51.9f, -0.1f}, true},
-        {{52, -6}, false},    // right edge
-        {{30, 0}, false},     // top edge
-        {{19.9f, -6}, false}, // left of it
-        {{0, -29}, true},     // lower left corner of line 1
-        {{31.9f, -13.1f}, true},
-        {{32, -20}, false},
-        {{40, -20}, false}, // on line 1 right of the link
+        {{20, -12}, true},                                               // lower left corner of line 0
+        {{51.9f, -0.1f}, true},  {{52, -6}, false},                      // right edge
+        {{30, 0}, false},                                                // top edge
+        {{19.9f, -6}, false},                                            // left of it
+        {{0, -29}, true},                                                // lower left corner of line 1
+        {{31.9f, -13.1f}, true}, {{32, -20}, false}, {{40, -20}, false}, // on line 1 right of the link
     };
     int hits = 0;
     for (const auto& c : cases) {
@@ -216,7 +254,8 @@ TEST_F(WrappedLinkTest, AfterAReWrapWithoutATextChangeClicksHitWhereTheLinkIsNow
     rich->uiText()->rectTransform()->SetSizeDelta({200, 100});
     Frames();
     ASSERT_EQ(rich->hlinkList()[0].rectList.size(), 1u);
-    EXPECT_EQ(rich->hlinkList()[0].rectList[0], engine::Rect::MinMaxRect(20, -12, 88, 0)) << "c..j on one line";
+    EXPECT_EQ(rich->hlinkList()[0].rectList[0], engine::Rect::MinMaxRect(20, -12, 88, 0))
+        << "c..j on one line";
     EXPECT_EQ(Click({10, -20}), engine::PointerEventData::InputButton::Left) << "where line 1 was";
     EXPECT_EQ(Click({70, -6}), engine::PointerEventData::InputButton::Middle);
     EXPECT_EQ(calls.size(), 1u);
@@ -230,7 +269,8 @@ TEST_F(WrappedLinkTest, TheDefaultHandlerLogsTheCommandAndText) {
     engine::PointerEventData e(nullptr);
     e.position = ScreenPoint(other, {8, -6});
     other->OnPointerClick(e);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "RichText:DefaultHlinkClickCallback:cmd = open, str = 门"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "RichText:DefaultHlinkClickCallback:cmd = open, str = 门"));
     EXPECT_EQ(e.button, engine::PointerEventData::InputButton::Middle);
 }
 

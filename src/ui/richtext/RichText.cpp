@@ -19,7 +19,8 @@ using engine::Vector2;
 using engine::Vector4;
 using engine::VertexHelper;
 
-const std::array<Vector2, 4> RichText::s_emojiUVs = {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)};
+const std::array<Vector2, 4> RichText::s_emojiUVs = {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0),
+                                                     Vector2(0, 0)};
 
 namespace {
 
@@ -139,7 +140,8 @@ void RichText::ProcessText() {
         }
         if (!warned) {
             warned = true;
-            engine::Log::Warning("RichText:ProcessText no EmojiManager, emoji use the default config: {0}", _text);
+            engine::Log::Warning("RichText:ProcessText no EmojiManager, emoji use the default config: {0}",
+                                 _text);
         }
         return EmojiConfig{};
     };
@@ -206,7 +208,8 @@ void RichText::DrawLinks(VertexHelper& vh) {
         return;
     }
     const int fontSize = text->fontSize();
-    const int realSize = std::max(1, static_cast<int>(static_cast<float>(fontSize) * Utility::GetUIFontScale()));
+    const int realSize =
+        std::max(1, static_cast<int>(static_cast<float>(fontSize) * Utility::GetUIFontScale()));
     // The generator's pixels-to-local factor at that size.
     const float fontScale = static_cast<float>(fontSize) / static_cast<float>(realSize);
     const int quadCount = vh.currentVertCount() / 4;
@@ -215,7 +218,9 @@ void RichText::DrawLinks(VertexHelper& vh) {
         UIVertex v;
         vh.PopulateUIVertex(v, quad * 4);
         engine::CharacterInfo info;
-        const char32_t ch = quad < static_cast<int>(_textOfQuads.size()) ? _textOfQuads[static_cast<std::size_t>(quad)] : U' ';
+        const char32_t ch = quad < static_cast<int>(_textOfQuads.size())
+                                ? _textOfQuads[static_cast<std::size_t>(quad)]
+                                : U' ';
         const int top = font->GetCharacterInfo(ch, info, realSize, text->fontStyle()) ? info.maxY : 0;
         return v.position.y - fontScale * static_cast<float>(top);
     };

@@ -104,7 +104,8 @@ private:
     int EmojiHeight(const EmojiConfig& config);
     void PaintEmoji(engine::VertexHelper& vh);
     void DrawLinks(engine::VertexHelper& vh);
-    void EmitSegment(engine::VertexHelper& vh, HlinkEntity& link, int b, int e, float fontScale, int realSize);
+    void EmitSegment(engine::VertexHelper& vh, HlinkEntity& link, int b, int e, float fontScale,
+                     int realSize);
 
     bool _created = false;
     RichTextMarkup _markup;

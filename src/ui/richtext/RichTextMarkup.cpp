@@ -23,7 +23,8 @@ std::string ToUtf8(const UnicodeString& s) {
 std::u32string ToUtf32(const UnicodeString& s) {
     std::u32string out(static_cast<std::size_t>(s.countChar32()), U'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = s.toUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<int32_t>(out.size()), status);
+    const int32_t n =
+        s.toUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<int32_t>(out.size()), status);
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -53,8 +54,9 @@ UnicodeString WithoutWhitespace(const UnicodeString& text) {
 } // namespace
 
 RichTextMarkup::RichTextMarkup()
-    : emojiRegex_(kDefaultEmojiPattern), hrefRegex_(kDefaultHrefPattern), innerEmojiRegex_(kInnerEmojiPattern),
-      colorRegex_(kColorPattern), colorAndHrefRegex_(kColorAndHrefPattern) {}
+    : emojiRegex_(kDefaultEmojiPattern), hrefRegex_(kDefaultHrefPattern),
+      innerEmojiRegex_(kInnerEmojiPattern), colorRegex_(kColorPattern),
+      colorAndHrefRegex_(kColorAndHrefPattern) {}
 
 std::string RichTextMarkup::QuadTag(int height, const EmojiConfig& config) {
     const float ratio = config.heightInPixel > 0 ? static_cast<float>(config.widthInPixel) /

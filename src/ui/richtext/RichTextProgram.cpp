@@ -17,7 +17,8 @@ engine::Color RichTextProgram::Shade(const engine::FragmentInput& in) {
         const float frameTime = m ? m->GetFloat("_FrameTime") : 0.0f;
         int frame = 0;
         if (frameTime > 0 && frames > 1) {
-            frame = static_cast<int>(std::fmod(std::floor(engine::Time::time() / frameTime), static_cast<float>(frames)));
+            frame = static_cast<int>(
+                std::fmod(std::floor(engine::Time::time() / frameTime), static_cast<float>(frames)));
         }
         const engine::Vector2 uv(in.uv1.x + static_cast<float>(frame) * frameWidth, in.uv1.y);
         c = FragmentPrograms::Sample(m ? m->GetTexture("_EmojiTex") : nullptr, uv) * in.color;

@@ -26,7 +26,8 @@ public:
     // Every match, left to right, none overlapping.
     std::vector<Match> FindAll(const icu::UnicodeString& text) const;
     // Every match replaced; "$n" in `replacement` stands for group n.
-    icu::UnicodeString ReplaceAll(const icu::UnicodeString& text, const icu::UnicodeString& replacement) const;
+    icu::UnicodeString ReplaceAll(const icu::UnicodeString& text,
+                                  const icu::UnicodeString& replacement) const;
 
 private:
     std::string pattern_;

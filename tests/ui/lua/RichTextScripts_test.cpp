@@ -30,8 +30,9 @@ RichTextScriptsTest* g_test = nullptr;
 
 engine::LogType LevelOf(lua_State* L) {
     const std::string level = script::Stack<std::string>::Read(L, 1);
-    return level == "error" ? engine::LogType::Error
-                            : level == "warning" ? engine::LogType::Warning : engine::LogType::Log;
+    return level == "error"     ? engine::LogType::Error
+           : level == "warning" ? engine::LogType::Warning
+                                : engine::LogType::Log;
 }
 
 struct RichTextScriptsTest : RichTextTest {
@@ -79,8 +80,8 @@ struct RichTextScriptsTest : RichTextTest {
             const engine::Vector2 local{script::Stack<float>::Read(L, 2), script::Stack<float>::Read(L, 3)};
             const engine::Vector2 point = ScreenPoint(rich, local);
             const double now = engine::Time::unscaledTime();
-            const std::string text = engine::Format("{0} move {1} {2}\n{0} press left\n{3} release left\n", now,
-                                                    point.x, point.y, now + 0.1);
+            const std::string text = engine::Format("{0} move {1} {2}\n{0} press left\n{3} release left\n",
+                                                    now, point.x, point.y, now + 0.1);
             std::string error;
             std::optional<zorplayer::InputScript> input = zorplayer::InputScript::Parse(text, error);
             if (!input) {
