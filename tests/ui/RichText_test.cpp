@@ -290,6 +290,20 @@ TEST_F(RichTextTest, OnALargerScreenTheRectanglesStayOnTheGlyphs) {
     EXPECT_NEAR(r.yMax(), 0, 1e-4);
 }
 
+TEST_F(RichTextTest, ALineFeedInsideALinkTagShiftsTheIndices) {
+    // The link matches the compact text (line feed removed) but not the shown one, whose tag
+    // stays literal and makes quads of its own: the emoji's index no longer names its quad.
+    Registry();
+    RichText* rich = MakeRichText("<href=a\nb>x</href>y&3");
+    EXPECT_EQ(rich->uiText()->text(), "<href=a\nb>x</href>y<quad size=32 width=1/>");
+    EXPECT_EQ(rich->textOfQuads(), U"xy&");
+    ASSERT_EQ(rich->emojiList().size(), 1u);
+    EXPECT_EQ(rich->emojiList()[0].quadIndex, 2);
+    const int quads = rich->uiText()->builtMesh().currentVertCount() / 4;
+    EXPECT_EQ(quads, 7 + 11 + 1 + 1) << "\"<href=a\", \"b>x</href>y\", the placeholder and the link's "
+                                        "underline, drawn under the first quad (\"<\")";
+}
+
 TEST_F(RichTextTest, TextCutOffLeavesLaterEmojiUnpaintedAndLaterLinksWithoutUnderline) {
     Registry();
     // Line 0 "abcdef " fits a rectangle 60 x 20; the link and the emoji would be on the next lines.
