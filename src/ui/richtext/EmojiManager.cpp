@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "resources/AssetLoadManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -82,6 +83,16 @@ std::optional<EmojiManager::SpriteKey> EmojiManager::ParseSpriteName(std::string
     return result;
 }
 
+namespace {
+
+// Whole pixels of a sprite side, truncated; sides beyond any texture are read as the largest one.
+int WholePixels(float side) {
+    constexpr float kMaxSide = 1 << 24;
+    return side > 0 ? static_cast<int>(std::min(side, kMaxSide)) : 0;
+}
+
+} // namespace
+
 EmojiConfig EmojiManager::MakeConfig(const engine::Sprite& sprite, int frames) {
     const engine::Texture2D* texture = sprite.texture();
     const engine::Rect r = sprite.textureRect();
@@ -92,8 +103,8 @@ EmojiConfig EmojiManager::MakeConfig(const engine::Sprite& sprite, int frames) {
     config.y = r.y / th;
     config.width = r.width / tw / static_cast<float>(frames);
     config.height = r.height / th;
-    config.widthInPixel = static_cast<int>(r.width) / frames;
-    config.heightInPixel = static_cast<int>(r.height);
+    config.widthInPixel = WholePixels(r.width) / frames;
+    config.heightInPixel = WholePixels(r.height);
     config.frames = frames;
     return config;
 }

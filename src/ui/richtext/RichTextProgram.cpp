@@ -3,9 +3,17 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zor {
+
+namespace {
+
+// More frames than any atlas holds; a larger uv0.y (a hand-written placeholder's uv) is read as this.
+constexpr float kMaxFrames = 65536;
+
+} // namespace
 
 engine::Color RichTextProgram::Shade(const engine::FragmentInput& in) {
     using engine::FragmentPrograms;
@@ -13,7 +21,7 @@ engine::Color RichTextProgram::Shade(const engine::FragmentInput& in) {
     engine::Color c;
     if (in.uv0.x < 0 && in.uv0.y >= 1) {
         const float frameWidth = -in.uv0.x;
-        const int frames = static_cast<int>(in.uv0.y);
+        const int frames = static_cast<int>(std::min(in.uv0.y, kMaxFrames));
         const float frameTime = m ? m->GetFloat("_FrameTime") : 0.0f;
         int frame = 0;
         if (frameTime > 0 && frames > 1) {
