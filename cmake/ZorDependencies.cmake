@@ -44,6 +44,8 @@ zor_pkg(png libpng)
 zor_pkg(jpeg libjpeg)
 # Glyphs of font files (libfreetype-dev).
 zor_pkg(freetype freetype2)
+# Regular expressions over UTF-16 text with lazy quantifiers: the rich-text markup (libicu-dev).
+zor_pkg(icu icu-i18n)
 find_package(CLI11 CONFIG QUIET)
 if(NOT TARGET dep::cli11)
     if(TARGET CLI11::CLI11)

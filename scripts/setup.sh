@@ -15,6 +15,8 @@ PACKAGES=(
   # formats, command lines, images, fonts, QR
   nlohmann-json3-dev libfmt-dev libcli11-dev libpng-dev libjpeg-dev
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei libqrencode-dev
+  # rich-text markup patterns
+  libicu-dev
   # tests and benchmarks
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils unzip
 )

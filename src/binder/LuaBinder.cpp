@@ -47,9 +47,9 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
     {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
-    {"EmojiManager", nullptr}, // Zor_EmojiManagerWrap::Register
+    {"EmojiManager", &Zor_EmojiManagerWrap::Register},
     {"HudSpriteManager", &Zor_HudSpriteManagerWrap::Register},
-    {"RichText", nullptr}, // Zor_RichTextWrap::Register
+    {"RichText", &Zor_RichTextWrap::Register},
     {"UIDragItem", &Zor_UIDragItemWrap::Register},
     {"UIDragButton", &Zor_UIDragButtonWrap::Register},
     {"BattleReportPlayer", &Zor_BattleReportPlayerWrap::Register},

@@ -108,6 +108,14 @@ public:
     void SetImageFillAmount(std::string_view subPath, float amount) {
         UIUtil::SetImageFillAmount(transform(), subPath, amount);
     }
+
+    // ---- the host's widgets
+    void SetRichText(std::string_view subPath, const std::string& text) {
+        UIUtil::SetRichText(transform(), subPath, text);
+    }
+    std::string GetRichText(std::string_view subPath) const {
+        return UIUtil::GetRichText(transform(), subPath);
+    }
 };
 
 } // namespace Zor

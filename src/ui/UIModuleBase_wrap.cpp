@@ -73,6 +73,9 @@ void Zor_UIModuleBaseWrap::Register(script::Registrar& r) {
         .Method<&B::SetHeight>("SetHeight")
         .Method<&B::GetImageFillAmount>("GetImageFillAmount")
         .Method<&B::SetImageFillAmount>("SetImageFillAmount")
+        // the host's widgets
+        .Method<&B::SetRichText>("SetRichText")
+        .Method<&B::GetRichText>("GetRichText")
         .Eq()
         .ToString();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/PanelLayerEnum.h"
 #include "ui/textstyle/TextStyle.h"
+#include "ui/richtext/RichText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,6 +323,8 @@ int UIUtil::NameToLayer(std::string_view str) {
     return static_cast<int>(PanelLayerFromName(str).value_or(PanelLayerEnum::MaxUILayerNum));
 }
 
+// ---- the host's widgets
+
 void UIUtil::SetTextStyle(Transform* trans, std::string_view subPath, int id) {
     if (auto* style = Child<TextStyle>(trans, subPath)) {
         style->SetId(id);
@@ -331,6 +334,17 @@ void UIUtil::SetTextStyle(Transform* trans, std::string_view subPath, int id) {
 int UIUtil::GetTextStyle(Transform* trans, std::string_view subPath) {
     auto* style = Child<TextStyle>(trans, subPath);
     return style ? style->id() : 0;
+}
+
+void UIUtil::SetRichText(Transform* trans, std::string_view subPath, const std::string& text) {
+    if (auto* rich = Child<RichText>(trans, subPath)) {
+        rich->SetText(text);
+    }
+}
+
+std::string UIUtil::GetRichText(Transform* trans, std::string_view subPath) {
+    const auto* rich = Child<RichText>(trans, subPath);
+    return rich ? rich->text() : std::string();
 }
 
 } // namespace Zor

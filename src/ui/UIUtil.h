@@ -103,6 +103,10 @@ public:
     // The PanelLayerEnum value of an exact layer name; 6 (MaxUILayerNum) for any other string.
     static int NameToLayer(std::string_view str);
 
+    // ---- the host's widgets
+    // A rich text's markup.
+    static void SetRichText(engine::Transform* trans, std::string_view subPath, const std::string& text);
+    static std::string GetRichText(engine::Transform* trans, std::string_view subPath); // ""
     // The host's text style: its style number (setting applies the style at once).
     static void SetTextStyle(engine::Transform* trans, std::string_view subPath, int id);
     static int GetTextStyle(engine::Transform* trans, std::string_view subPath); // 0

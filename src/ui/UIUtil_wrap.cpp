@@ -111,6 +111,9 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Function("SetDropdownOptions", &SetDropdownOptions)
         .Method<&U::TriggerVibrate>("TriggerVibrate")
         .Method<&U::NameToLayer>("NameToLayer")
+        // the host's widgets
+        .Method<&U::SetRichText>("SetRichText")
+        .Method<&U::GetRichText>("GetRichText")
         .Method<&U::SetTextStyle>("SetTextStyle")
         .Method<&U::GetTextStyle>("GetTextStyle")
         .ToString();

@@ -23,6 +23,9 @@
 #include "ui/lists/UIItemListEx.h"
 #include "ui/lists/UISlider3D.h"
 #include "ui/lists/UIWhirligig3D.h"
+#include "ui/richtext/EmojiManager.h"
+#include "ui/richtext/RichText.h"
+#include "ui/richtext/RichTextProgram.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/textstyle/TextStyleComponents.h"
@@ -79,6 +82,21 @@ void RegisterUiComponents() {
     SerializedFields::Declare<ButtonEx>();
     SerializedFields::Declare<ToggleEx>();
     RegisterTextStyleComponents();
+    // Rich text and emoji; the rich-text shader's program is installed in every engine.
+    SerializedFields::Declare<EmojiManager>(
+        [](auto& f) { f.Field("_emojiFrameTime", &EmojiManager::_emojiFrameTime); });
+    SerializedFields::Declare<RichText>([](auto& f) {
+        f.Field("_text", &RichText::_text)
+            .Field("_emojiSizeMode", &RichText::_emojiSizeMode)
+            .Field("_customEmojiHeight", &RichText::_customEmojiHeight)
+            .Field("_emojiOffset", &RichText::_emojiOffset)
+            .Field("_underlineOffset", &RichText::_underlineOffset)
+            .Field("_underlineWeight", &RichText::_underlineWeight)
+            .Field("_emojiPattern", &RichText::_emojiPattern)
+            .Field("_hrefPattern", &RichText::_hrefPattern);
+    });
+    engine::Engine::RegisterModule(
+        {"richtext", [](engine::Engine&) { RichTextProgram::Register(); }, {}, {}});
 }
 
 } // namespace Zor

@@ -87,6 +87,10 @@ expect_lines "$work/out.txt" "AppRoot:Init" "AppRoot:StartGame" "[demo] main loa
   "[demo] battle report: the Azure banner against the Raiders at Ford of Ash" \
   "[demo] battle replayed: 5 records on connection -1, winner the Azure banner" \
   "[demo] summary" "[demo] finished with"
+# The rich-text line: the emoji atlas loaded, no link clicked without input.
+expect_lines "$work/out.txt" "[demo] rich text: waiting for the emoji atlas emoji@atlas/emoji" \
+  "[demo] rich text: shown, with the emoji atlas"
+grep -qF "[demo] rich text: the link" "$work/out.txt" && fail "a link clicked without input"
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
 # The world HUD: its atlas, the name plate over the signpost with the rounds' bar, the tiles.
@@ -154,6 +158,18 @@ for round in 2 3; do
     fail "round $round neither took a click nor guessed by itself"
 done
 expect_lines "$work/demo/demo_summary.json" '"how":"clicked"'
+# The input file clicks the rich-text line's link from 6.2 s on: each click the game was still
+# there for reaches the script's callback with the link's command.
+last="$(sed -n 's/.*"richText":{[^}]*"lastFrame":\([0-9.]*\).*/\1/p' "$work/demo/demo_summary.json")"
+[[ -n "$last" ]] || fail "the summary has no rich-text line"
+expect_lines "$work/demo/demo_summary.json" '"emoji":true'
+if awk -v u="$last" 'BEGIN { exit !(u >= 6.3) }'; then
+  expect_lines "$work/out.txt" "[demo] rich text: the link rules was clicked (查看规则)"
+  expect_lines "$work/demo/demo_summary.json" '"link":"rules"'
+else
+  grep -qF "[demo] rich text: the link" "$work/out.txt" && fail "a link clicked before the input file's link clicks"
+  echo "player example: the game ended at $last s, before the input file's first link click (6.2 s)"
+fi
 [[ $(grep -c "\[demo\] start panel: the start button was clicked" "$work/out.txt") -eq 1 ]] ||
   fail "the start button started the rounds more than once"
 grep -qF "[demo] start panel: no click in" "$work/out.txt" && fail "the click did not start the rounds"

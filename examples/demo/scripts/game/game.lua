@@ -17,6 +17,7 @@ local patchnote = require("game.patchnote")
 local rounds = require("game.rounds")
 local startpanel = require("game.startpanel")
 local textstyle = require("game.textstyle")
+local richtext = require("game.richtext")
 
 local game = {}
 
@@ -91,6 +92,7 @@ function game.Init()
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
     rounds.Open(game.Guess)
     textstyle.Open()
+    richtext.Start()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     hud.Start(state.player)
@@ -135,6 +137,7 @@ end
 function game.Update(dt)
     world.Update()
     hud.Update(#state.verdicts, state.rounds)
+    richtext.Update(dt)
     if state.failed or state.done then
         return
     end
@@ -175,7 +178,8 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = played, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary(), textStyle = textstyle.summary })
+        startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary(), textStyle = textstyle.summary,
+        richText = richtext.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
