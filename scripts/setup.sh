@@ -16,7 +16,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libcli11-dev libpng-dev libjpeg-dev
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei libqrencode-dev
   # tests and benchmarks
-  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils unzip
+  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils unzip libzbar-dev
 )
 
 missing=()

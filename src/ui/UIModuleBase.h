@@ -108,6 +108,14 @@ public:
     void SetImageFillAmount(std::string_view subPath, float amount) {
         UIUtil::SetImageFillAmount(transform(), subPath, amount);
     }
+
+    // Small widgets.
+    QRCodeImage* GetQRCodeImage(std::string_view subPath) const {
+        return UIUtil::GetQRCodeImage(transform(), subPath);
+    }
+    void SetQRCodeImage(std::string_view subPath, const std::string& code) {
+        UIUtil::SetQRCodeImage(transform(), subPath, code);
+    }
 };
 
 } // namespace Zor

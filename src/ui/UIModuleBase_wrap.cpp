@@ -4,6 +4,7 @@
 #include "bindings/Wraps.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIModuleBase.h"
+#include "ui/widgets/QRCodeImage.h"
 
 namespace Zor {
 
@@ -73,6 +74,8 @@ void Zor_UIModuleBaseWrap::Register(script::Registrar& r) {
         .Method<&B::SetHeight>("SetHeight")
         .Method<&B::GetImageFillAmount>("GetImageFillAmount")
         .Method<&B::SetImageFillAmount>("SetImageFillAmount")
+        .Method<&B::GetQRCodeImage>("GetQRCodeImage")
+        .Method<&B::SetQRCodeImage>("SetQRCodeImage")
         .Eq()
         .ToString();
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "ui/PanelLayerEnum.h"
+#include "ui/imagefx/UIImageDissolve.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +321,27 @@ void UIUtil::TriggerVibrate() {
 
 int UIUtil::NameToLayer(std::string_view str) {
     return static_cast<int>(PanelLayerFromName(str).value_or(PanelLayerEnum::MaxUILayerNum));
+}
+
+float UIUtil::GetImageDissolveValue(Transform* trans, std::string_view subPath) {
+    auto* dissolve = Child<UIImageDissolve>(trans, subPath);
+    return dissolve ? dissolve->dissolveValue() : 1.0f;
+}
+
+void UIUtil::SetImageDissolveValue(Transform* trans, std::string_view subPath, float value) {
+    if (auto* dissolve = Child<UIImageDissolve>(trans, subPath)) {
+        dissolve->SetDissolveValue(value);
+    }
+}
+
+QRCodeImage* UIUtil::GetQRCodeImage(Transform* trans, std::string_view subPath) {
+    return Child<QRCodeImage>(trans, subPath);
+}
+
+void UIUtil::SetQRCodeImage(Transform* trans, std::string_view subPath, const std::string& code) {
+    if (auto* qr = Child<QRCodeImage>(trans, subPath)) {
+        qr->SetCode(code);
+    }
 }
 
 } // namespace Zor

@@ -26,6 +26,8 @@ class RectTransform;
 
 namespace Zor {
 
+class QRCodeImage;
+
 class UIUtil {
 public:
     // Null when missing.
@@ -102,6 +104,12 @@ public:
     static void TriggerVibrate();
     // The PanelLayerEnum value of an exact layer name; 6 (MaxUILayerNum) for any other string.
     static int NameToLayer(std::string_view str);
+
+    // Image effects and small widgets.
+    static float GetImageDissolveValue(engine::Transform* trans, std::string_view subPath); // 1
+    static void SetImageDissolveValue(engine::Transform* trans, std::string_view subPath, float value);
+    static QRCodeImage* GetQRCodeImage(engine::Transform* trans, std::string_view subPath); // null
+    static void SetQRCodeImage(engine::Transform* trans, std::string_view subPath, const std::string& code);
 };
 
 } // namespace Zor

@@ -4,6 +4,7 @@
 #include "bindings/Wraps.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIUtil.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <optional>
 #include <string>
@@ -111,6 +112,10 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Function("SetDropdownOptions", &SetDropdownOptions)
         .Method<&U::TriggerVibrate>("TriggerVibrate")
         .Method<&U::NameToLayer>("NameToLayer")
+        .Method<&U::GetImageDissolveValue>("GetImageDissolveValue")
+        .Method<&U::SetImageDissolveValue>("SetImageDissolveValue")
+        .Method<&U::GetQRCodeImage>("GetQRCodeImage")
+        .Method<&U::SetQRCodeImage>("SetQRCodeImage")
         .ToString();
 }
 

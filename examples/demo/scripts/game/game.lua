@@ -12,6 +12,7 @@ local world = require("game.world")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
 local startpanel = require("game.startpanel")
+local imagefx = require("game.imagefx")
 
 local game = {}
 
@@ -53,6 +54,7 @@ function handlers.OnMessage(cmd, body)
         log.Info(string.format("round %d: guessed %d, the number was %d, %d points (%s)",
             verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
         startpanel.Show(string.format("Round %d of %d: %d points", verdict.round, state.rounds, state.points))
+        imagefx.Show(state.player, state.points, verdict.round)
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
@@ -83,6 +85,7 @@ function game.Init()
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
+    imagefx.Open(state.player)
     log.Info("init: best score so far " .. state.best)
     -- What the launcher installed: the version config.ini records, the scripts' own note (a
     -- patch replaces it) and the notice the update fetched into download/configs/.
@@ -150,7 +153,7 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how })
+        startPanel = startpanel.how, imagefx = imagefx.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
