@@ -3,15 +3,23 @@
 -- base form only where it exists. Globals from the harness: makePanel(name), step(n).
 local T = require("testlib")
 
+-- A new object under the panel's Root, named `name`.
+local function NewChild(panel, name)
+    local go = Engine.GameObject.Create(name)
+    go:AddComponent("RectTransform"):SetParent(panel:Find("Root"), false)
+    return go
+end
+
 return {
     { "UISpriteGray and UIImageBounce take their switches write-only", function()
         local panel = makePanel("Gray")
-        local go = panel:GetImage("Root/OkBtn").gameObject
+        local go = panel:Find("Root/OkBtn").gameObject
         local gray = go:AddComponent("UISpriteGray")
         gray.grayValue = 0.5
         gray.isApplyChildren = false
         gray.isGray = true
-        T.eq(gray.isGray, nil, "isGray is not readable")
+        T.raises("field or property 'isGray' does not exist in Zor.UISpriteGray",
+            function() return gray.isGray end)
         step(1)
         local bounce = go:AddComponent("UIImageBounce")
         T.eq(bounce.cycleTime, 2, "cycleTime default")
@@ -20,13 +28,14 @@ return {
         bounce.isApplyChildren = false
         bounce.isEnable = true
         bounce.isEnable = false
-        T.eq(bounce.isEnable, nil, "isEnable is not readable")
+        T.raises("field or property 'isEnable' does not exist in Zor.UIImageBounce",
+            function() return bounce.isEnable end)
         T.ok(tostring(bounce):find("UIImageBounce") ~= nil, "string conversion")
     end },
 
     { "UIImageDissolve keeps its values in range", function()
         local panel = makePanel("Dissolve")
-        local dissolve = panel:GetImage("Root/OkBtn").gameObject:AddComponent("UIImageDissolve")
+        local dissolve = panel:Find("Root/OkBtn").gameObject:AddComponent("UIImageDissolve")
         T.eq(dissolve.dissolveIntensity, 0.5, "intensity default")
         T.eq(dissolve.dissolveValue, 2, "value default")
         dissolve.dissolveIntensity = 1.5
@@ -38,20 +47,21 @@ return {
         T.eq(Zor.UIUtil.GetImageDissolveValue(panel.transform, "Root/OkBtn"), 1.25, "by path")
         T.eq(Zor.UIUtil.GetImageDissolveValue(panel.transform, "Root/Title"), 1, "no dissolve there")
         T.eq(Zor.UIUtil.GetImageDissolveValue(panel.transform, "Root/Nothing"), 1, "no child")
-        T.eq(panel.GetImageDissolveValue, nil, "no base form")
+        T.raises("field or property 'GetImageDissolveValue' does not exist",
+            function() return panel.GetImageDissolveValue end)
     end },
 
     { "QRCodeImage's code by member and by path", function()
         local panel = makePanel("Qr")
-        local go = panel:GetImage("Root/Title").gameObject
+        local go = NewChild(panel, "Code")
         go:AddComponent("RawImage")
         local qr = go:AddComponent("QRCodeImage")
         step(1)
         qr.code = "player Ann 12"
         T.eq(qr.code, "player Ann 12", "read back")
-        T.ok(panel:GetQRCodeImage("Root/Title") == qr, "base form")
-        T.ok(Zor.UIUtil.GetQRCodeImage(panel.transform, "Root/Title") == qr, "UIUtil form")
-        panel:SetQRCodeImage("Root/Title", "玩家 12")
+        T.ok(panel:GetQRCodeImage("Root/Code") == qr, "base form")
+        T.ok(Zor.UIUtil.GetQRCodeImage(panel.transform, "Root/Code") == qr, "UIUtil form")
+        panel:SetQRCodeImage("Root/Code", "玩家 12")
         T.eq(qr.code, "玩家 12", "set by path")
         T.eq(panel:GetQRCodeImage("Root/OkBtn"), nil, "no QR code there")
         T.eq(panel:GetQRCodeImage("Root/Nothing"), nil, "no child")
@@ -60,7 +70,7 @@ return {
 
     { "UIRadarMap's spokes", function()
         local panel = makePanel("Radar")
-        local radar = panel:GetImage("Root/OkBtn").gameObject:AddComponent("UIRadarMap")
+        local radar = NewChild(panel, "Radar"):AddComponent("UIRadarMap")
         radar.itemCount = 4
         T.eq(radar.itemCount, 4, "count")
         radar.itemCount = 2
