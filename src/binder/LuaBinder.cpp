@@ -88,7 +88,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},
     {"UIRadarMap", &Zor_UIRadarMapWrap::Register},
-    {"TyperText", nullptr},  // Zor_TyperTextWrap::Register
+    {"TyperText", nullptr}, // Zor_TyperTextWrap::Register
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", &Zor_CullingObjectWrap::Register},
     {"CrashReportSetup", &Zor_CrashReportSetupWrap::Register},

@@ -186,22 +186,36 @@ TEST_F(ImageEffectsTest, GrayRichTextUsesOneCopyAndGivesTheRichTextMaterialBack)
 }
 
 TEST_F(ImageEffectsTest, GrayWithoutUiRootWarnsAndCopiesLater) {
-    engine::Image* image = ImageUnder(nullptr, "Icon");
-    auto* gray = image->gameObject()->AddComponent<Zor::UISpriteGray>();
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no UI root yet"));
-    gray->SetGrayValue(0.5f);
-    gray->SetIsGray(true);
-    engine->Step(0.1f);
-    EXPECT_EQ(image->assignedMaterial(), nullptr) << "nothing to gray with yet";
-
-    MakeRoot();
-    gray->SetIsGray(false);
-    engine->Step(0.1f);
-    gray->SetIsGray(true);
-    engine->Step(0.1f);
-    ASSERT_NE(gray->customMaterial(), nullptr);
-    EXPECT_EQ(image->assignedMaterial(), gray->customMaterial());
-    EXPECT_FLOAT_EQ(gray->customMaterial()->GetFloat("_GrayValue"), 0.5f);
+    struct Case {
+        bool rootBeforeFirstGray;
+        float grayValue;
+    };
+    for (const Case c : {Case{false, 1.0f}, Case{true, 0.5f}}) {
+        SCOPED_TRACE(c.rootBeforeFirstGray);
+        log.Clear();
+        engine::Image* image = ImageUnder(nullptr, "Icon");
+        auto* gray = image->gameObject()->AddComponent<Zor::UISpriteGray>();
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no UI root yet"));
+        if (c.rootBeforeFirstGray) {
+            MakeRoot();
+        }
+        gray->SetGrayValue(c.grayValue);
+        gray->SetIsGray(true);
+        engine->Step(0.1f);
+        Material* own = gray->customMaterial();
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(image->assignedMaterial(), own);
+        EXPECT_EQ(own->shader()->name(), "Zor/UI/UIGray");
+        EXPECT_FLOAT_EQ(own->GetFloat("_GrayValue"), c.grayValue);
+        if (c.rootBeforeFirstGray) {
+            EXPECT_NE(own, root->grayMaterial()) << "a copy of the root's";
+        }
+        engine::Object::DestroyImmediate(image->gameObject());
+        if (root) {
+            engine::Object::DestroyImmediate(root->gameObject());
+            root = nullptr;
+        }
+    }
 }
 
 TEST_F(ImageEffectsTest, GrayWithoutGraphicWarns) {

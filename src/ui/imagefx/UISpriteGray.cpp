@@ -26,8 +26,9 @@ void UISpriteGray::DeclareFields(engine::SerializedFields::Declarer<UISpriteGray
 
 void UISpriteGray::Awake() {
     if (!UIRoot::Instance()) {
-        engine::Log::Warning("UISpriteGray on {}: no UI root yet, its gray copy is made on first use",
-                             gameObject()->name());
+        engine::Log::Warning(
+            "UISpriteGray on {}: no UI root yet, it grays with a material of its own until there is one",
+            gameObject()->name());
         return;
     }
     customMaterial();
@@ -36,21 +37,21 @@ void UISpriteGray::Awake() {
 engine::Material* UISpriteGray::customMaterial() {
     if (!_customMaterial) {
         UIRoot* root = UIRoot::Instance();
-        if (!root || !root->grayMaterial()) {
-            return nullptr;
-        }
-        _customMaterial = engine::ObjectStore::Create<engine::Material>(*root->grayMaterial());
+        engine::Material* shared = root ? root->grayMaterial() : nullptr;
+        _customMaterial = shared ? engine::ObjectStore::Create<engine::Material>(*shared)
+                                 : engine::ObjectStore::Create<engine::Material>(
+                                       engine::Shader::Find(UIRoot::kGrayShaderName));
         _customMaterial->SetFloat(kGrayValueProperty, _grayValue);
     }
     return _customMaterial.get();
 }
 
 engine::Material* UISpriteGray::GrayMaterial() {
-    if (_useCustom) {
+    UIRoot* root = UIRoot::Instance();
+    if (_useCustom || !root || !root->grayMaterial()) {
         return customMaterial();
     }
-    UIRoot* root = UIRoot::Instance();
-    return root ? root->grayMaterial() : nullptr;
+    return root->grayMaterial();
 }
 
 void UISpriteGray::SetIsGray(bool value) {
@@ -140,8 +141,8 @@ void UISpriteGray::Apply(engine::Graphic* graphic) {
     }
     if (!_isGray) {
         graphic->SetMaterial(nullptr);
-    } else if (engine::Material* gray = GrayMaterial()) {
-        graphic->SetMaterial(gray);
+    } else {
+        graphic->SetMaterial(GrayMaterial());
     }
 }
 

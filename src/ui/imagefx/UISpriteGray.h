@@ -11,8 +11,9 @@
 // copies belong to the component and are destroyed with it; the graphics keep the material they
 // show.
 //
-// The private gray copy is made at creation from the UI root's gray material; without a root it
-// is made on first use (with a warning), when a root exists by then.
+// The private gray copy is made at creation from the UI root's gray material. Created without a
+// root, the component warns and makes it on first use: a copy when a root exists by then, else a
+// material of "Zor/UI/UIGray" of its own, which then also stands in for the shared one.
 #include "engine/core/Component.h"
 #include "engine/core/SerializedFields.h"
 #include "engine/render/Material.h"
@@ -33,7 +34,7 @@ public:
     void SetIsApplyChildren(bool value) { _isApplyChildren = value; }
     void SetGrayValue(float value);
 
-    // The private copy of the root's gray material (made on demand; null without a root).
+    // The private copy of the root's gray material (made on demand).
     engine::Material* customMaterial();
     // The copy given to rich-text graphics; null before the first gray of one.
     engine::Material* richTextGrayMaterial() const { return _richTextGray.get(); }

@@ -43,6 +43,13 @@ function imagefx.Open(player)
     local _, mark = NewWidget("Mark", tile, -100, 0, 30, 30, "Image")
     mark.color = Color.New(0.2, 0.5, 1, 1)
     mark.raycastTarget = false
+    local _, label = NewWidget("Label", tile, 20, 0, 200, 44, "Text")
+    label.font = Engine.Font.GetDefault()
+    label.fontSize = 22
+    label.alignment = Engine.TextAnchor.MiddleCenter
+    label.color = Color.New(1, 1, 0.6, 1)
+    label.raycastTarget = false
+    label.text = "Bonus (locked)"
     local gray = tile.gameObject:AddComponent("UISpriteGray")
     gray.isApplyChildren = true
     gray.isGray = true
