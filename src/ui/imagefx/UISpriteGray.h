@@ -36,8 +36,6 @@ public:
 
     // The private copy of the root's gray material (made on demand).
     engine::Material* customMaterial();
-    // The copy given to rich-text graphics; null before the first gray of one.
-    engine::Material* richTextGrayMaterial() const { return _richTextGray.get(); }
 
     void Awake() override;
     void Update() override;
