@@ -42,6 +42,9 @@ zor_pkg(httplib cpp-httplib)
 # Texture decoding and encoding.
 zor_pkg(png libpng)
 zor_pkg(jpeg libjpeg)
+# QR codes (libqrencode-dev), and reading them back in tests (libzbar-dev).
+zor_pkg(qrencode libqrencode)
+zor_pkg(zbar zbar)
 # Glyphs of font files (libfreetype-dev).
 zor_pkg(freetype freetype2)
 # Regular expressions over UTF-16 text with lazy quantifiers: the rich-text markup (libicu-dev).

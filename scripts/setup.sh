@@ -18,7 +18,7 @@ PACKAGES=(
   # rich-text markup patterns
   libicu-dev
   # tests and benchmarks
-  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils unzip
+  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils unzip libzbar-dev
 )
 
 missing=()

@@ -44,8 +44,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
     {"UrlImage", &Zor_UrlImageWrap::Register},
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
-    {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
-    {"QRCodeImage", nullptr},     // Zor_QRCodeImageWrap::Register
+    {"UIImageDissolve", &Zor_UIImageDissolveWrap::Register},
+    {"QRCodeImage", &Zor_QRCodeImageWrap::Register},
     {"ConnectionManager", &Zor_ConnectionManagerWrap::Register},
     {"EmojiManager", &Zor_EmojiManagerWrap::Register},
     {"HudSpriteManager", &Zor_HudSpriteManagerWrap::Register},
@@ -80,14 +80,14 @@ constexpr ClassEntry kZorClasses[] = {
     {"I18N", &Zor_I18NWrap::Register},
     {"PostProcessing", &Zor_PostProcessingWrap::Register},
     {"ClipHole", &Zor_ClipHoleWrap::Register},
-    {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
-    {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
+    {"UISpriteGray", &Zor_UISpriteGrayWrap::Register},
+    {"UIImageBounce", &Zor_UIImageBounceWrap::Register},
     {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
     {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
     {"UICustomButton", &Zor_UICustomButtonWrap::Register},
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},
-    {"UIRadarMap", nullptr}, // Zor_UIRadarMapWrap::Register
+    {"UIRadarMap", &Zor_UIRadarMapWrap::Register},
     {"TyperText", &Zor_TyperTextWrap::Register},
     {"AsyncSprite", &Zor_AsyncSpriteWrap::Register},
     {"CullingObject", &Zor_CullingObjectWrap::Register},

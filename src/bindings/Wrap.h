@@ -356,7 +356,7 @@ template <auto Getter, auto Setter> int PropertySet(lua_State* L) {
         }
         auto& self = detail::Self<typename S::Class>(L);
         T value = script::Stack<T>::Read(L, 2);
-        if constexpr (detail::IsCallback<T>::value) {
+        if constexpr (detail::IsCallback<T>::value && !std::is_null_pointer_v<decltype(Getter)>) {
             ReleaseReplaced(T(std::invoke(Getter, self)), value);
         }
         std::invoke(Setter, self, std::move(value));
@@ -432,6 +432,11 @@ public:
     }
     template <auto Getter, auto Setter> Class& Property(std::string_view name) {
         r_.RegVar(name, &PropertyGet<Getter>, &PropertySet<Getter, Setter>);
+        return *this;
+    }
+    // A property scripts can set but not read: void (C::*)(V).
+    template <auto Setter> Class& WriteOnly(std::string_view name) {
+        r_.RegVar(name, nullptr, &PropertySet<nullptr, Setter>);
         return *this;
     }
     template <auto Getter> Class& ReadOnly(std::string_view name) {

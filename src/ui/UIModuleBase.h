@@ -116,6 +116,12 @@ public:
     std::string GetRichText(std::string_view subPath) const {
         return UIUtil::GetRichText(transform(), subPath);
     }
+    QRCodeImage* GetQRCodeImage(std::string_view subPath) const {
+        return UIUtil::GetQRCodeImage(transform(), subPath);
+    }
+    void SetQRCodeImage(std::string_view subPath, const std::string& code) {
+        UIUtil::SetQRCodeImage(transform(), subPath, code);
+    }
 };
 
 } // namespace Zor

@@ -4,6 +4,7 @@
 #include "bindings/Wraps.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIModuleBase.h"
+#include "ui/widgets/QRCodeImage.h"
 
 namespace Zor {
 
@@ -76,6 +77,8 @@ void Zor_UIModuleBaseWrap::Register(script::Registrar& r) {
         // the host's widgets
         .Method<&B::SetRichText>("SetRichText")
         .Method<&B::GetRichText>("GetRichText")
+        .Method<&B::GetQRCodeImage>("GetQRCodeImage")
+        .Method<&B::SetQRCodeImage>("SetQRCodeImage")
         .Eq()
         .ToString();
 }

@@ -19,6 +19,8 @@
 #include "ui/PanelLayerEnum.h"
 #include "ui/textstyle/TextStyle.h"
 #include "ui/richtext/RichText.h"
+#include "ui/imagefx/UIImageDissolve.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +347,27 @@ void UIUtil::SetRichText(Transform* trans, std::string_view subPath, const std::
 std::string UIUtil::GetRichText(Transform* trans, std::string_view subPath) {
     const auto* rich = Child<RichText>(trans, subPath);
     return rich ? rich->text() : std::string();
+}
+
+float UIUtil::GetImageDissolveValue(Transform* trans, std::string_view subPath) {
+    auto* dissolve = Child<UIImageDissolve>(trans, subPath);
+    return dissolve ? dissolve->dissolveValue() : 1.0f;
+}
+
+void UIUtil::SetImageDissolveValue(Transform* trans, std::string_view subPath, float value) {
+    if (auto* dissolve = Child<UIImageDissolve>(trans, subPath)) {
+        dissolve->SetDissolveValue(value);
+    }
+}
+
+QRCodeImage* UIUtil::GetQRCodeImage(Transform* trans, std::string_view subPath) {
+    return Child<QRCodeImage>(trans, subPath);
+}
+
+void UIUtil::SetQRCodeImage(Transform* trans, std::string_view subPath, const std::string& code) {
+    if (auto* qr = Child<QRCodeImage>(trans, subPath)) {
+        qr->SetCode(code);
+    }
 }
 
 } // namespace Zor

@@ -26,6 +26,8 @@ class RectTransform;
 
 namespace Zor {
 
+class QRCodeImage;
+
 class UIUtil {
 public:
     // Null when missing.
@@ -110,6 +112,10 @@ public:
     // The host's text style: its style number (setting applies the style at once).
     static void SetTextStyle(engine::Transform* trans, std::string_view subPath, int id);
     static int GetTextStyle(engine::Transform* trans, std::string_view subPath); // 0
+    static float GetImageDissolveValue(engine::Transform* trans, std::string_view subPath); // 1
+    static void SetImageDissolveValue(engine::Transform* trans, std::string_view subPath, float value);
+    static QRCodeImage* GetQRCodeImage(engine::Transform* trans, std::string_view subPath); // null
+    static void SetQRCodeImage(engine::Transform* trans, std::string_view subPath, const std::string& code);
 };
 
 } // namespace Zor

@@ -4,6 +4,7 @@
 #include "bindings/Wraps.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIUtil.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <optional>
 #include <string>
@@ -116,6 +117,10 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Method<&U::GetRichText>("GetRichText")
         .Method<&U::SetTextStyle>("SetTextStyle")
         .Method<&U::GetTextStyle>("GetTextStyle")
+        .Method<&U::GetImageDissolveValue>("GetImageDissolveValue")
+        .Method<&U::SetImageDissolveValue>("SetImageDissolveValue")
+        .Method<&U::GetQRCodeImage>("GetQRCodeImage")
+        .Method<&U::SetQRCodeImage>("SetQRCodeImage")
         .ToString();
 }
 

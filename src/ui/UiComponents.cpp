@@ -19,6 +19,17 @@
 #include "ui/drag/UIDragButton.h"
 #include "ui/drag/UIDragItem.h"
 #include "ui/drag/UIDragListener.h"
+#include "ui/imagefx/ImageSloping.h"
+#include "ui/imagefx/ImageTileSpace.h"
+#include "ui/imagefx/NoneRectangleImage.h"
+#include "ui/imagefx/SmoothImageSwitcher.h"
+#include "ui/imagefx/TextureMask.h"
+#include "ui/imagefx/UIExternImage.h"
+#include "ui/imagefx/UIIgnoreGray.h"
+#include "ui/imagefx/UIImageBounce.h"
+#include "ui/imagefx/UIImageDissolve.h"
+#include "ui/imagefx/UIImageTransition.h"
+#include "ui/imagefx/UISpriteGray.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/lists/UIItemListEx.h"
 #include "ui/lists/UISlider3D.h"
@@ -32,6 +43,9 @@
 #include "ui/tutorial/ClipHole.h"
 #include "ui/tutorial/ClipImage.h"
 #include "ui/tutorial/ClipMaskShader.h"
+#include "ui/widgets/QRCodeImage.h"
+#include "ui/widgets/UIRadarMap.h"
+#include "ui/widgets/VideoPlayerPartner.h"
 
 namespace Zor {
 
@@ -97,6 +111,24 @@ void RegisterUiComponents() {
     });
     engine::Engine::RegisterModule(
         {"richtext", [](engine::Engine&) { RichTextProgram::Register(); }, {}, {}});
+    // Image effects and small widgets; the bounce pool belongs to one engine's run.
+    SerializedFields::Declare<UISpriteGray>();
+    engine::TypeRegistry::Register<UIIgnoreGray>();
+    SerializedFields::Declare<UIImageBounce>();
+    SerializedFields::Declare<UIImageDissolve>();
+    SerializedFields::Declare<UIImageTransition>();
+    SerializedFields::Declare<SmoothImageSwitcher>();
+    engine::TypeRegistry::Register<TextureMask>();
+    SerializedFields::Declare<NoneRectangleImage>([](auto&) {});
+    SerializedFields::Declare<ImageSloping>();
+    SerializedFields::Declare<ImageTileSpace>();
+    SerializedFields::Declare<UIExternImage>();
+    SerializedFields::Declare<UIRadarMap>();
+    SerializedFields::Declare<QRCodeImage>();
+    SerializedFields::Declare<VideoPlayerPartner>();
+    engine::Engine::RegisterModule({"imagefx", {}, {}, [] {
+                                        UIImageBounce::ResetPool();
+                                    }});
 }
 
 } // namespace Zor

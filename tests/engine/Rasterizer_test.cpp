@@ -263,6 +263,29 @@ TEST_F(RasterizerTest, GrayProgramMixesTowardsGreyByItsMaterialValue) {
     EXPECT_EQ(t.GetPixel(0, 0), Color(0.299f, 0.299f, 0.299f, 1));
 }
 
+TEST_F(RasterizerTest, GrayProgramWithoutItsValueIsFullyGrey) {
+    struct Case {
+        bool set;
+        float value;
+        Color expected;
+    };
+    for (const Case c : {Case{false, 0, Color(0.299f, 0.299f, 0.299f, 1)}, Case{true, 0.0f, Color::red},
+                         Case{true, 0.5f, Color(0.6495f, 0.1495f, 0.1495f, 1)}}) {
+        auto* material = ObjectStore::Create<Material>(Shader::Find("Zor/UI/UIGray"));
+        if (c.set) {
+            material->SetFloat("_GrayValue", c.value);
+        }
+        RenderTexture t(1, 1, 0);
+        RasterTarget target(t, {0, 0, 1, 1});
+        RasterState state;
+        state.material = material;
+        Rasterizer::DrawTriangles(target, Quad(0, 0, 1, 1, Color::red), kQuad, state);
+        const Color got = t.GetPixel(0, 0);
+        EXPECT_NEAR(got.r, c.expected.r, 1e-4) << c.set << " " << c.value;
+        EXPECT_NEAR(got.g, c.expected.g, 1e-4) << c.set << " " << c.value;
+    }
+}
+
 TEST_F(RasterizerTest, CountsShadedPixels) {
     RenderTexture t(4, 4, 0);
     RasterTarget target(t, {0, 0, 4, 4});

@@ -110,6 +110,11 @@ expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":
 expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
   '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' '"moved":"script"' \
   '"winner":"the Azure banner"' '"connection":-1' '"records":5' '"startPanel":"waited"'
+# The image effects corner: the grayed tile and the QR code of the summary after the last round.
+expect_lines "$work/out.txt" "[demo] image effects: the bonus tile is grayed, the summary's QR code is shown" \
+  '[demo] image effects: QR code "zor-demo player=tester points=0 round=0"'
+expect_lines "$work/demo/demo_summary.json" '"imagefx":{' '"gray":true' '"code":"zor-demo player=tester points=' \
+  ' round=3"'
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 grep -qF "[demo] world: the input moves the camera" "$work/out.txt" && fail "the camera moved by input without input"
 expect_lines "$work/demo/demo_summary.json" '"hud":{' '"namePlate":"tester"' '"tiles":7' '"roundsShown":3'

@@ -7,7 +7,7 @@
 //   "wide_2" (96 x 24 at (320, 0)), "flat" (16 x 0 at (0, 100)),
 //   and the unusable "bad_x" (no decimal frame count), "zero_0" (no frames) and "12_2" (key 12 again);
 // the atlas "empty" of no sprites in "ui/noemoji.ab".
-#include "FixedGlyphSource.h"
+#include "support/FixedGlyphSource.h"
 #include "ResourcesFixture.h"
 #include "core/components/CoreComponents.h"
 #include "engine/core/Application.h"

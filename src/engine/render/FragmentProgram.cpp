@@ -12,7 +12,10 @@ namespace {
 
 Color Gray(const FragmentInput& in) {
     const Color c = FragmentPrograms::Default(in);
-    const float amount = in.material ? in.material->GetFloat("_GrayValue") : 0.0f;
+    // The shader's default is fully grey: the UI root's shared gray material never sets it.
+    const float amount = !in.material                             ? 0.0f
+                         : in.material->HasProperty("_GrayValue") ? in.material->GetFloat("_GrayValue")
+                                                                  : 1.0f;
     const float grey = c.grayscale();
     return {c.r + (grey - c.r) * amount, c.g + (grey - c.g) * amount, c.b + (grey - c.b) * amount, c.a};
 }

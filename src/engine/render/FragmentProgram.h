@@ -4,8 +4,8 @@
 //
 // Built-ins: "UI/Default", "Zor/UI/Default" and "Sprites/Default" draw as Default();
 // "Zor/UI/UIGray" is Default() mixed towards its grey value (Color::grayscale()) by the material's
-// "_GrayValue" (0: unchanged, 1: grey). A shader without a program, and a null material, draw as
-// Default(). Later programs are registered by whoever brings the shader.
+// "_GrayValue" (0: unchanged, 1: grey; 1 while the material does not set it). A shader without a program, and
+// a null material, draw as Default(). Later programs are registered by whoever brings the shader.
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"

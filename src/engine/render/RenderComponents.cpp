@@ -15,10 +15,16 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoPlayer.h"
 
 namespace engine {
 
 void RegisterRenderComponents() {
+    SerializedFields::Declare<VideoPlayer>([](auto& f) {
+        f.Property("url", &VideoPlayer::url, &VideoPlayer::SetUrl)
+            .Field("isLooping", &VideoPlayer::isLooping)
+            .Field("playOnAwake", &VideoPlayer::playOnAwake);
+    });
     SerializedFields::Declare<Camera>([](auto& f) {
         f.Field("fieldOfView", &Camera::fieldOfView)
             .Field("nearClipPlane", &Camera::nearClipPlane)

@@ -6,6 +6,7 @@
 #include "engine/world/CapsuleCollider.h"
 #include "engine/world/CullingGroup.h"
 #include "engine/world/MeshCollider.h"
+#include "engine/world/PolygonCollider2D.h"
 #include "engine/world/SceneManager.h"
 #include "engine/world/SphereCollider.h"
 #include "engine/world/TextMesh.h"
@@ -15,6 +16,9 @@ namespace engine {
 void RegisterWorldComponents() {
     SerializedFields::Declare<Collider>(
         [](auto& f) { f.Property("enabled", &Collider::enabled, &Collider::SetEnabled); });
+    SerializedFields::Declare<PolygonCollider2D>([](auto& f) {
+        f.Field("points", &PolygonCollider2D::points).Field("offset", &PolygonCollider2D::offset);
+    });
     SerializedFields::Declare<BoxCollider>(
         [](auto& f) { f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size); });
     SerializedFields::Declare<SphereCollider>(

@@ -130,5 +130,9 @@ TEST_F(UiScriptsTest, WidgetAccessFromScripts) {
     luacases::RunLuaCases(*state, "widget_access");
 }
 
+TEST_F(UiScriptsTest, ImageEffectsAndSmallWidgetsFromScripts) {
+    luacases::RunLuaCases(*state, "image_effects");
+}
+
 } // namespace
 } // namespace uipanels

@@ -18,6 +18,7 @@ local rounds = require("game.rounds")
 local startpanel = require("game.startpanel")
 local textstyle = require("game.textstyle")
 local richtext = require("game.richtext")
+local imagefx = require("game.imagefx")
 
 local game = {}
 
@@ -62,6 +63,7 @@ function handlers.OnMessage(cmd, body)
             verdict.points or 0)
         startpanel.Show(string.format("Round %d of %d: %d point%s", verdict.round, state.rounds, state.points,
             state.points == 1 and "" or "s"))
+        imagefx.Show(state.player, state.points, verdict.round)
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
@@ -96,6 +98,7 @@ function game.Init()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     hud.Start(state.player)
+    imagefx.Open(state.player)
     log.Info("init: best score so far " .. state.best)
     -- What the launcher installed: the version config.ini records, the scripts' own note (a
     -- patch replaces it) and the notice the update fetched into download/configs/.
@@ -179,7 +182,7 @@ function game.Finish()
         rounds = played, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
         startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary(), textStyle = textstyle.summary,
-        richText = richtext.summary })
+        richText = richtext.summary, imagefx = imagefx.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
