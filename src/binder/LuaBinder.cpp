@@ -40,8 +40,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
     {"UIItemList", &Zor_UIItemListWrap::Register},
-    {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
-    {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
+    {"UIEffectContainer", &Zor_UIEffectContainerWrap::Register},
+    {"UIModelView", &Zor_UIModelViewWrap::Register},
     {"UrlImage", &Zor_UrlImageWrap::Register},
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", nullptr}, // Zor_UIImageDissolveWrap::Register
@@ -80,10 +80,10 @@ constexpr ClassEntry kZorClasses[] = {
     {"I18N", &Zor_I18NWrap::Register},
     {"PostProcessing", &Zor_PostProcessingWrap::Register},
     {"ClipHole", &Zor_ClipHoleWrap::Register},
-    {"UISpriteGray", nullptr},    // Zor_UISpriteGrayWrap::Register
-    {"UIImageBounce", nullptr},   // Zor_UIImageBounceWrap::Register
-    {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
-    {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
+    {"UISpriteGray", nullptr},  // Zor_UISpriteGrayWrap::Register
+    {"UIImageBounce", nullptr}, // Zor_UIImageBounceWrap::Register
+    {"UIModelRenderer", &Zor_UIModelRendererWrap::Register},
+    {"UIModelViewport", &Zor_UIModelViewportWrap::Register},
     {"UICustomButton", &Zor_UICustomButtonWrap::Register},
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},

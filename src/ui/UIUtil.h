@@ -26,6 +26,13 @@ class RectTransform;
 
 namespace Zor {
 
+class UIDragItem;
+class UIEffectContainer;
+class UIItemList;
+class UIModelView;
+class UIScrollList;
+class UrlImage;
+
 class UIUtil {
 public:
     // Null when missing.
@@ -102,6 +109,28 @@ public:
     static void TriggerVibrate();
     // The PanelLayerEnum value of an exact layer name; 6 (MaxUILayerNum) for any other string.
     static int NameToLayer(std::string_view str);
+
+    // ---- the host's own widgets
+    // The async image's image id (which loads it).
+    static void SetAsyncImage(engine::Transform* trans, std::string_view subPath, const std::string& imageId);
+    // The sub-canvas's offset, through its clamping setter.
+    static void SetSubCanvasSortingOrderOffset(engine::Transform* trans, std::string_view subPath,
+                                               int offset);
+    static int GetSubCanvasSortingOrderOffset(engine::Transform* trans, std::string_view subPath); // 0
+    static UIItemList* GetItemList(engine::Transform* trans, std::string_view subPath);            // null
+    static UIScrollList* GetScrollList(engine::Transform* trans, std::string_view subPath);        // null
+    static UrlImage* GetUrlImage(engine::Transform* trans, std::string_view subPath);              // null
+    // Starts showing the url (UrlImage::SetUrl).
+    static void SetUrlImage(engine::Transform* trans, std::string_view subPath, const std::string& url);
+    static UIModelView* GetUIModelView(engine::Transform* trans, std::string_view subPath);    // null
+    static UIEffectContainer* GetUIEffect(engine::Transform* trans, std::string_view subPath); // null
+    // The effect container's asset id.
+    static void SetUIEffect(engine::Transform* trans, std::string_view subPath, const std::string& assetId);
+    static UIDragItem* GetDragItem(engine::Transform* trans, std::string_view subPath); // null
+    static int GetDragType(engine::Transform* trans, std::string_view subPath);         // -1
+    static void SetDragType(engine::Transform* trans, std::string_view subPath, int type);
+    static int GetDragIndex(engine::Transform* trans, std::string_view subPath); // -1
+    static void SetDragIndex(engine::Transform* trans, std::string_view subPath, int index);
 };
 
 } // namespace Zor

@@ -2,8 +2,14 @@
 // class has no state; New makes an instance all the same.
 #include "bindings/Wrap.h"
 #include "bindings/Wraps.h"
+#include "resources/UrlImage.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIUtil.h"
+#include "ui/drag/UIDragItem.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/model/UIEffectContainer.h"
+#include "ui/model/UIModelView.h"
+#include "ui/scroll/UIScrollList.h"
 
 #include <optional>
 #include <string>
@@ -111,6 +117,22 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Function("SetDropdownOptions", &SetDropdownOptions)
         .Method<&U::TriggerVibrate>("TriggerVibrate")
         .Method<&U::NameToLayer>("NameToLayer")
+        // the host's own widgets
+        .Method<&U::SetAsyncImage>("SetAsyncImage")
+        .Method<&U::SetSubCanvasSortingOrderOffset>("SetSubCanvasSortingOrderOffset")
+        .Method<&U::GetSubCanvasSortingOrderOffset>("GetSubCanvasSortingOrderOffset")
+        .Method<&U::GetItemList>("GetItemList")
+        .Method<&U::GetScrollList>("GetScrollList")
+        .Method<&U::GetUrlImage>("GetUrlImage")
+        .Method<&U::SetUrlImage>("SetUrlImage")
+        .Method<&U::GetUIModelView>("GetUIModelView")
+        .Method<&U::GetUIEffect>("GetUIEffect")
+        .Method<&U::SetUIEffect>("SetUIEffect")
+        .Method<&U::GetDragItem>("GetDragItem")
+        .Method<&U::GetDragType>("GetDragType")
+        .Method<&U::SetDragType>("SetDragType")
+        .Method<&U::GetDragIndex>("GetDragIndex")
+        .Method<&U::SetDragIndex>("SetDragIndex")
         .ToString();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/drag/UIDragListener.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/lists/UIItemListEx.h"
+#include "ui/model/ModelComponents.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/tutorial/ClipHole.h"
@@ -65,6 +66,7 @@ void RegisterUiComponents() {
     engine::TypeRegistry::Register<UIDragButton>();
     engine::TypeRegistry::Register<UIDragItem>();
     engine::TypeRegistry::Register<UIDragListener>();
+    RegisterModelComponents();
 }
 
 } // namespace Zor

@@ -12,6 +12,7 @@ local world = require("game.world")
 local log = require("game.log")
 local patchnote = require("game.patchnote")
 local startpanel = require("game.startpanel")
+local modelview = require("game.modelview")
 
 local game = {}
 
@@ -81,6 +82,7 @@ function game.Init()
     battle.Start()
     -- The rounds wait for the start panel's button (or its time running out).
     startpanel.Open(function() state.nextRoundAt = state.clock + 1 end)
+    modelview.Open()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     log.Info("init: best score so far " .. state.best)
@@ -114,6 +116,7 @@ end
 
 function game.Update(dt)
     world.Update()
+    modelview.Update(dt)
     if state.failed or state.done then
         return
     end
@@ -150,7 +153,7 @@ function game.Finish()
     summary.Write({ player = state.player, server = net.address, points = state.points, best = best,
         rounds = rounds, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
-        startPanel = startpanel.how })
+        startPanel = startpanel.how, modelView = modelview.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
