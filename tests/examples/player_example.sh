@@ -99,6 +99,9 @@ expect_lines "$work/demo/demo_summary.json" '"coin":{' '"hidden":true' '"turns":
 expect_lines "$work/demo/demo_summary.json" '"afterMove":["Castle","Flower","House","Rock"]' \
   '"picked":"Signpost at (0.00, 2.00, 20.00)"' '"focusPoint":"(0.00, 0.00, 100.00)"' \
   '"winner":"the Azure banner"' '"connection":-1' '"records":5' '"startPanel":"waited"'
+# The model view drew its turning cube into a render texture of its element's size.
+expect_lines "$work/out.txt" "[demo] model view: a cube in a 312x172 render texture, turning 40 degrees a second"
+expect_lines "$work/demo/demo_summary.json" '"modelView":{' '"model":"Cube"' '"texture":"312x172"' '"turned":'
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 # The summary's rounds are the server's verdicts, as the server logged them.
 for round in 1 2 3; do

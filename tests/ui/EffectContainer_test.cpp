@@ -87,7 +87,8 @@ TEST_F(EffectContainerTest, ANewLoadCancelsThePendingOneAndAFailureIsLogged) {
     ASSERT_TRUE(Pump([&] { return container->loadSerial() == 0 && objects->pendingCount() == 0; }));
     engine->Step(0.016f);
     EXPECT_EQ(container->model(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "UIEffectContainer:Load Effect Failed!!assetId = Nope@fx.ab"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "UIEffectContainer:Load Effect Failed!!assetId = Nope@fx.ab"));
     EXPECT_EQ(objects->root->transform()->childCount(), 0) << "the cancelled Spark was not kept";
 
     // An id set on an inactive element waits for it.

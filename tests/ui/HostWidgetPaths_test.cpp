@@ -33,7 +33,9 @@ struct HostWidgetPathsTest : PanelsTest {
     void SetUp() override {
         PanelsTest::SetUp();
         widgets = MakeRect("Widgets", nullptr, {800, 600});
-        auto add = [&](const char* name) { return MakeRect(name, widgets)->gameObject(); };
+        auto add = [&](const char* name) {
+            return MakeRect(name, widgets)->gameObject();
+        };
         auto* async = add("Async");
         async->AddComponent<engine::Image>();
         asyncImage = async->AddComponent<Zor::AsyncImage>();
@@ -88,40 +90,44 @@ TEST_F(HostWidgetPathsTest, EveryOperationForAMissingChildAChildWithoutItsCompon
          },
          "1", "100"}, // through the clamping setter
         {"GetSubCanvasSortingOrderOffset", "Sub",
-         [](Transform* t, std::string_view p) { return std::to_string(UIUtil::GetSubCanvasSortingOrderOffset(t, p)); },
+         [](Transform* t, std::string_view p) {
+             return std::to_string(UIUtil::GetSubCanvasSortingOrderOffset(t, p));
+         },
          "0", "100"},
-        {"GetItemList", "Items", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetItemList(t, p)); },
-         "null", "object"},
-        {"GetScrollList", "Scroll", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetScrollList(t, p)); },
-         "null", "object"},
-        {"GetUrlImage", "Url", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUrlImage(t, p)); }, "null",
-         "object"},
+        {"GetItemList", "Items",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetItemList(t, p)); }, "null", "object"},
+        {"GetScrollList", "Scroll",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetScrollList(t, p)); }, "null", "object"},
+        {"GetUrlImage", "Url",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUrlImage(t, p)); }, "null", "object"},
         {"SetUrlImage", "Url",
          [&](Transform* t, std::string_view p) {
              UIUtil::SetUrlImage(t, p, "http://127.0.0.1:1/a.png");
              return urlImage->url();
          },
          "", "http://127.0.0.1:1/a.png"},
-        {"GetUIModelView", "Model", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUIModelView(t, p)); },
-         "null", "object"},
-        {"GetUIEffect", "Effect", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUIEffect(t, p)); },
-         "null", "object"},
+        {"GetUIModelView", "Model",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUIModelView(t, p)); }, "null",
+         "object"},
+        {"GetUIEffect", "Effect",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetUIEffect(t, p)); }, "null", "object"},
         {"SetUIEffect", "Effect",
          [&](Transform* t, std::string_view p) {
              UIUtil::SetUIEffect(t, p, "Spark@fx.ab");
              return effect->assetId();
          },
          "", "Spark@fx.ab"},
-        {"GetDragItem", "Drag", [](Transform* t, std::string_view p) { return Obj(UIUtil::GetDragItem(t, p)); }, "null",
-         "object"},
+        {"GetDragItem", "Drag",
+         [](Transform* t, std::string_view p) { return Obj(UIUtil::GetDragItem(t, p)); }, "null", "object"},
         {"SetDragType", "Drag",
          [&](Transform* t, std::string_view p) {
              UIUtil::SetDragType(t, p, 4);
              return std::to_string(dragItem->dragType());
          },
          "-1", "4"},
-        {"GetDragType", "Drag", [](Transform* t, std::string_view p) { return std::to_string(UIUtil::GetDragType(t, p)); },
-         "-1", "4"},
+        {"GetDragType", "Drag",
+         [](Transform* t, std::string_view p) { return std::to_string(UIUtil::GetDragType(t, p)); }, "-1",
+         "4"},
         {"SetDragIndex", "Drag",
          [&](Transform* t, std::string_view p) {
              UIUtil::SetDragIndex(t, p, 7);
@@ -129,7 +135,8 @@ TEST_F(HostWidgetPathsTest, EveryOperationForAMissingChildAChildWithoutItsCompon
          },
          "-1", "7"},
         {"GetDragIndex", "Drag",
-         [](Transform* t, std::string_view p) { return std::to_string(UIUtil::GetDragIndex(t, p)); }, "-1", "7"},
+         [](Transform* t, std::string_view p) { return std::to_string(UIUtil::GetDragIndex(t, p)); }, "-1",
+         "7"},
     };
     engine::LogCapture log;
     for (const Row& row : rows) {

@@ -17,18 +17,19 @@ namespace uipanels {
 struct ModelTest : PanelsTest {
     // A quad from (-half, 1 - half) to (half, 1 + half) in the model's space: with the views'
     // default offset (1 below the camera) its middle is on the camera's axis.
-    static engine::GameObject* QuadModel(const std::string& name, const engine::Color& color, float half = 0.5f) {
+    static engine::GameObject* QuadModel(const std::string& name, const engine::Color& color,
+                                         float half = 0.5f) {
         auto* go = engine::GameObject::Create(name);
         auto* mesh = engine::ObjectStore::Create<engine::Mesh>();
-        const std::array<engine::Vector3, 4> vertices{engine::Vector3{-half, 1 - half, 0},
-                                                      engine::Vector3{-half, 1 + half, 0},
-                                                      engine::Vector3{half, 1 + half, 0},
-                                                      engine::Vector3{half, 1 - half, 0}};
+        const std::array<engine::Vector3, 4> vertices{
+            engine::Vector3{-half, 1 - half, 0}, engine::Vector3{-half, 1 + half, 0},
+            engine::Vector3{half, 1 + half, 0}, engine::Vector3{half, 1 - half, 0}};
         const std::array<int, 6> triangles{0, 1, 2, 2, 3, 0};
         mesh->SetVertices(vertices);
         mesh->SetTriangles(triangles);
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        auto* material = engine::ObjectStore::Create<engine::Material>(engine::Shader::Find("Sprites/Default"));
+        auto* material =
+            engine::ObjectStore::Create<engine::Material>(engine::Shader::Find("Sprites/Default"));
         material->SetColor(color);
         material->SetRenderQueue(engine::Shader::kGeometryQueue);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
@@ -60,8 +61,9 @@ struct ModelTest : PanelsTest {
         return panel;
     }
 
-    template <typename T> static T* AddUnder(engine::Transform* parent, const std::string& name,
-                                             const engine::Vector2& size = {100, 100}) {
+    template <typename T>
+    static T* AddUnder(engine::Transform* parent, const std::string& name,
+                       const engine::Vector2& size = {100, 100}) {
         engine::RectTransform* rect = MakeRect(name, parent, size);
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});

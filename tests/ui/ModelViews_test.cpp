@@ -30,7 +30,8 @@ struct ModelViewsTest : ModelTest {
     // model view (the view's rectangle is the raw image's).
     UIModelView* ViewOnScreen(const engine::Vector2& size = {100, 100}) {
         engine::RectTransform* canvasRect = MakeRect("Canvas", nullptr, {1280, 720});
-        canvasRect->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+        canvasRect->gameObject()->AddComponent<engine::Canvas>()->renderMode =
+            engine::RenderMode::ScreenSpaceOverlay;
         engine::RectTransform* back = MakeRect("Back", canvasRect, {1280, 720});
         back->gameObject()->AddComponent<engine::Image>()->SetColor(Color::green);
         auto* view = AddUnder<engine::RawImage>(canvasRect, "View", size)->gameObject();
@@ -49,8 +50,8 @@ TEST_F(ModelViewsTest, RootPlacesOfTheFirstIndicesAndPastTheRepeat) {
         Vector3 view, viewport;
     };
     const Case cases[] = {
-        {0, {0, 100, 0}, {0, 200, 0}},       {1, {10, 150, 0}, {10, 200, 0}},
-        {2, {20, 200, 0}, {20, 200, 0}},     {57, {70, 1450, 0}, {570, 200, 0}},
+        {0, {0, 100, 0}, {0, 200, 0}},         {1, {10, 150, 0}, {10, 200, 0}},
+        {2, {20, 200, 0}, {20, 200, 0}},       {57, {70, 1450, 0}, {570, 200, 0}},
         {149, {490, 1550, 0}, {1490, 200, 0}}, {150, {500, 100, 0}, {1500, 200, 0}},
     };
     for (const Case& c : cases) {
@@ -224,8 +225,8 @@ TEST_F(ModelViewsTest, TheViewportIsTheElementsScreenRectangleAndFollowsItWhileT
     EXPECT_EQ(camera->targetTexture(), nullptr);
     Frame();
     auto near = [](const engine::Rect& a, const engine::Rect& b) {
-        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.width - b.width) < 1e-3f &&
-               std::abs(a.height - b.height) < 1e-3f;
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f &&
+               std::abs(a.width - b.width) < 1e-3f && std::abs(a.height - b.height) < 1e-3f;
     };
     const engine::Rect centred(540.0f / 1280, 310.0f / 720, 200.0f / 1280, 100.0f / 720);
     EXPECT_TRUE(near(camera->rect, centred)) << camera->rect.x << " " << camera->rect.y;

@@ -6,7 +6,8 @@
 
 namespace Zor {
 
-engine::Camera* MakeModelCamera(const char* name, engine::Transform* modelRoot, const ModelCameraSettings& settings) {
+engine::Camera* MakeModelCamera(const char* name, engine::Transform* modelRoot,
+                                const ModelCameraSettings& settings) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetParent(modelRoot, false);
     const int layer = engine::LayerMask::NameToLayer(kModelLayerName);

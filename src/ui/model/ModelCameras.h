@@ -16,6 +16,7 @@ struct ModelCameraSettings {
     engine::Color background{0, 0, 0, 1};
 };
 
-engine::Camera* MakeModelCamera(const char* name, engine::Transform* modelRoot, const ModelCameraSettings& settings);
+engine::Camera* MakeModelCamera(const char* name, engine::Transform* modelRoot,
+                                const ModelCameraSettings& settings);
 
 } // namespace Zor

@@ -46,7 +46,10 @@ void RegisterModelComponents() {
         [](auto& f) { f.Field("_assetId", &UIEffectContainer::_assetId); });
     engine::TypeRegistry::Register<UIEffectLayerAdjuster>();
     engine::TypeRegistry::Register<ViewportFollower>();
-    engine::Engine::RegisterModule({"uimodel", [](engine::Engine&) { UIModelShader::Register(); }, {}, [] {
+    engine::Engine::RegisterModule({"uimodel",
+                                    [](engine::Engine&) { UIModelShader::Register(); },
+                                    {},
+                                    [] {
                                         UIModelView::s_slots().Reset();
                                         UIModelViewport::s_slots().Reset();
                                     }});

@@ -67,7 +67,9 @@ protected:
     engine::Ref<engine::GameObject> _model;
 
 private:
-    engine::Vector3 placedScale() const { return engine::Vector3::Scale(_scaleScale, engine::Vector3::one * _modelScale); }
+    engine::Vector3 placedScale() const {
+        return engine::Vector3::Scale(_scaleScale, engine::Vector3::one * _modelScale);
+    }
 
     engine::Vector4 _clipRect{0.0f, 0.0f, 0.0f, 0.0f};
     bool _validClipRect = false;

@@ -42,8 +42,8 @@ ModelSlots& UIModelView::s_slots() {
 
 engine::Vector3 UIModelView::ModelRootPosition(int index) {
     // Past 150 live views the pattern starts again 500 units further along x.
-    return {static_cast<float>((index % 50) * 10 + (index / 150) * 500), static_cast<float>((index % 30) * 50 + 100),
-            0.0f};
+    return {static_cast<float>((index % 50) * 10 + (index / 150) * 500),
+            static_cast<float>((index % 30) * 50 + 100), 0.0f};
 }
 
 void UIModelView::SetScale(float scale) {
@@ -121,13 +121,11 @@ void UIModelView::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void UIModelView::Awake() {
-    if (engine::RawImage* image = rawImage()) {
-        _material = engine::ObjectStore::Create<engine::Material>(engine::Shader::Find(UIModelShader::kName));
-        image->SetMaterial(_material.get());
-    }
+    EnsureMaterial();
 }
 
 void UIModelView::OnEnable() {
+    EnsureMaterial();
     EnsureModelRoot();
     EnsureCameras();
     EnsureTextures();
@@ -180,6 +178,14 @@ void UIModelView::OnDestroy() {
     _modelRoot = nullptr;
     _material = nullptr;
     _model = nullptr;
+}
+
+void UIModelView::EnsureMaterial() {
+    engine::RawImage* image = rawImage();
+    if (!_material && image) {
+        _material = engine::ObjectStore::Create<engine::Material>(engine::Shader::Find(UIModelShader::kName));
+        image->SetMaterial(_material.get());
+    }
 }
 
 engine::Transform* UIModelView::EnsureModelRoot() {
@@ -256,7 +262,8 @@ void UIModelView::PlaceModel() {
         return;
     }
     engine::Transform* root = EnsureModelRoot();
-    Zor::PlaceModel(_model.get(), root, {_offset, engine::Vector3::one * _scale, _angles, root->gameObject()->layer()});
+    Zor::PlaceModel(_model.get(), root,
+                    {_offset, engine::Vector3::one * _scale, _angles, root->gameObject()->layer()});
     _model->SetName(_modelName);
 }
 

@@ -85,6 +85,8 @@ public:
     std::string _modelName = "UIModel";
 
 private:
+    // The raw image's own material, made once there is a raw image (at creation as a rule).
+    void EnsureMaterial();
     engine::Transform* EnsureModelRoot();
     void EnsureCameras();
     void EnsureTextures();

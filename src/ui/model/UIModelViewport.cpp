@@ -89,7 +89,8 @@ void UIModelViewport::UpdateViewport() {
     }
     PanelBehaviour* panel = panelBehaviour();
     auto* rect = engine::Cast<engine::RectTransform>(transform());
-    if (!panel || !panel->IsActive() || !rect || engine::Screen::width() <= 0 || engine::Screen::height() <= 0) {
+    if (!panel || !panel->IsActive() || !rect || engine::Screen::width() <= 0 ||
+        engine::Screen::height() <= 0) {
         return;
     }
     engine::Canvas* canvas = panel->canvas();
@@ -177,7 +178,8 @@ engine::Transform* UIModelViewport::EnsureModelRoot() {
         _modelIndex = s_slots().Take();
     }
     if (!_modelRoot) {
-        engine::GameObject* go = engine::GameObject::Create("ModelViewportRoot_" + std::to_string(_modelIndex));
+        engine::GameObject* go =
+            engine::GameObject::Create("ModelViewportRoot_" + std::to_string(_modelIndex));
         go->transform()->SetParent(globalUIModelRoot(), false);
         go->transform()->SetLocalPosition(ModelRootPosition(_modelIndex));
         go->SetLayer(engine::LayerMask::NameToLayer(kModelLayerName));
@@ -204,7 +206,8 @@ void UIModelViewport::PlaceModel() {
         return;
     }
     engine::Transform* root = EnsureModelRoot();
-    Zor::PlaceModel(_model.get(), root, {_offset, engine::Vector3::one * _scale, _angles, root->gameObject()->layer()});
+    Zor::PlaceModel(_model.get(), root,
+                    {_offset, engine::Vector3::one * _scale, _angles, root->gameObject()->layer()});
 }
 
 } // namespace Zor

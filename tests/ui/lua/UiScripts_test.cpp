@@ -143,5 +143,9 @@ TEST_F(UiScriptsTest, WidgetAccessFromScripts) {
     luacases::RunLuaCases(*state, "widget_access");
 }
 
+TEST_F(UiScriptsTest, ModelViewsAndHostWidgetPathsFromScripts) {
+    luacases::RunLuaCases(*state, "model_views");
+}
+
 } // namespace
 } // namespace uipanels
