@@ -1,6 +1,8 @@
 -- A 3D model in the UI: a small cube of six coloured faces (a world-space canvas of images)
 -- shown by a Zor.UIModelView in the screen's lower left corner. The view's two cameras draw the
 -- cube into their render textures off screen; its raw image shows it over the UI, turning slowly.
+-- UI images write no depth, so the faces are kept in draw order far to near from the cameras,
+-- which sit at the origin of the model's parent (the view's model root).
 local log = require("game.log")
 
 local modelview = { summary = {} }
@@ -11,6 +13,7 @@ local TURN_SPEED = 40
 local X, Y, W, H = 20, 20, 320, 180
 
 local view
+local faces = {}
 local yaw = 30
 
 -- A new UI object under `parent`, centred on it at (x, y) with the size (w, h).
@@ -46,6 +49,7 @@ local function NewCube()
         local image = rect.gameObject:AddComponent("Image")
         image.color = face[4]
         image.raycastTarget = false
+        faces[#faces + 1] = rect
     end
     return cube.gameObject
 end
@@ -80,12 +84,28 @@ function modelview.Open()
         .. TURN_SPEED .. " degrees a second")
 end
 
+-- The faces far to near from the cameras, the farthest first among the cube's children.
+local function SortFaces()
+    local eye = view.model.transform.parent.position
+    local order = {}
+    for i, rect in ipairs(faces) do
+        local p = rect.position
+        local dx, dy, dz = p.x - eye.x, p.y - eye.y, p.z - eye.z
+        order[i] = { rect = rect, distance = dx * dx + dy * dy + dz * dz }
+    end
+    table.sort(order, function(a, b) return a.distance > b.distance end)
+    for _, entry in ipairs(order) do
+        entry.rect:SetAsLastSibling()
+    end
+end
+
 function modelview.Update(dt)
     if not view then
         return
     end
     yaw = (yaw + TURN_SPEED * dt) % 360
     view.angles = Vector3.New(25, yaw, 0)
+    SortFaces()
     modelview.summary.turned = (modelview.summary.turned or 0) + TURN_SPEED * dt
 end
 
