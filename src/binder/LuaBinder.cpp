@@ -40,8 +40,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
     {"UIItemList", &Zor_UIItemListWrap::Register},
-    {"UIEffectContainer", nullptr}, // Zor_UIEffectContainerWrap::Register
-    {"UIModelView", nullptr},       // Zor_UIModelViewWrap::Register
+    {"UIEffectContainer", &Zor_UIEffectContainerWrap::Register},
+    {"UIModelView", &Zor_UIModelViewWrap::Register},
     {"UrlImage", &Zor_UrlImageWrap::Register},
     {"AsyncImage", &Zor_AsyncImageWrap::Register},
     {"UIImageDissolve", &Zor_UIImageDissolveWrap::Register},
@@ -82,8 +82,8 @@ constexpr ClassEntry kZorClasses[] = {
     {"ClipHole", &Zor_ClipHoleWrap::Register},
     {"UISpriteGray", &Zor_UISpriteGrayWrap::Register},
     {"UIImageBounce", &Zor_UIImageBounceWrap::Register},
-    {"UIModelRenderer", nullptr}, // Zor_UIModelRendererWrap::Register
-    {"UIModelViewport", nullptr}, // Zor_UIModelViewportWrap::Register
+    {"UIModelRenderer", &Zor_UIModelRendererWrap::Register},
+    {"UIModelViewport", &Zor_UIModelViewportWrap::Register},
     {"UICustomButton", &Zor_UICustomButtonWrap::Register},
     {"DynamicShadowPartner", &Zor_DynamicShadowPartnerWrap::Register},
     {"UIScrollRectValueSetter", &Zor_UIScrollRectValueSetterWrap::Register},

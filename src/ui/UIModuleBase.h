@@ -122,6 +122,36 @@ public:
     void SetQRCodeImage(std::string_view subPath, const std::string& code) {
         UIUtil::SetQRCodeImage(transform(), subPath, code);
     }
+    void SetAsyncImage(std::string_view subPath, const std::string& imageId) {
+        UIUtil::SetAsyncImage(transform(), subPath, imageId);
+    }
+    UIItemList* GetItemList(std::string_view subPath) const {
+        return UIUtil::GetItemList(transform(), subPath);
+    }
+    UrlImage* GetUrlImage(std::string_view subPath) const {
+        return UIUtil::GetUrlImage(transform(), subPath);
+    }
+    void SetUrlImage(std::string_view subPath, const std::string& url) {
+        UIUtil::SetUrlImage(transform(), subPath, url);
+    }
+    UIModelView* GetUIModelView(std::string_view subPath) const {
+        return UIUtil::GetUIModelView(transform(), subPath);
+    }
+    UIEffectContainer* GetUIEffect(std::string_view subPath) const {
+        return UIUtil::GetUIEffect(transform(), subPath);
+    }
+    void SetUIEffect(std::string_view subPath, const std::string& assetId) {
+        UIUtil::SetUIEffect(transform(), subPath, assetId);
+    }
+    UIDragItem* GetDragItem(std::string_view subPath) const {
+        return UIUtil::GetDragItem(transform(), subPath);
+    }
+    int GetDragType(std::string_view subPath) const { return UIUtil::GetDragType(transform(), subPath); }
+    void SetDragType(std::string_view subPath, int type) { UIUtil::SetDragType(transform(), subPath, type); }
+    int GetDragIndex(std::string_view subPath) const { return UIUtil::GetDragIndex(transform(), subPath); }
+    void SetDragIndex(std::string_view subPath, int index) {
+        UIUtil::SetDragIndex(transform(), subPath, index);
+    }
 };
 
 } // namespace Zor

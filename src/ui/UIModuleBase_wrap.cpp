@@ -2,9 +2,14 @@
 // own transform; panels inherit every member.
 #include "bindings/Wrap.h"
 #include "bindings/Wraps.h"
+#include "resources/UrlImage.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIModuleBase.h"
 #include "ui/widgets/QRCodeImage.h"
+#include "ui/drag/UIDragItem.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/model/UIEffectContainer.h"
+#include "ui/model/UIModelView.h"
 
 namespace Zor {
 
@@ -79,6 +84,18 @@ void Zor_UIModuleBaseWrap::Register(script::Registrar& r) {
         .Method<&B::GetRichText>("GetRichText")
         .Method<&B::GetQRCodeImage>("GetQRCodeImage")
         .Method<&B::SetQRCodeImage>("SetQRCodeImage")
+        .Method<&B::SetAsyncImage>("SetAsyncImage")
+        .Method<&B::GetItemList>("GetItemList")
+        .Method<&B::GetUrlImage>("GetUrlImage")
+        .Method<&B::SetUrlImage>("SetUrlImage")
+        .Method<&B::GetUIModelView>("GetUIModelView")
+        .Method<&B::GetUIEffect>("GetUIEffect")
+        .Method<&B::SetUIEffect>("SetUIEffect")
+        .Method<&B::GetDragItem>("GetDragItem")
+        .Method<&B::GetDragType>("GetDragType")
+        .Method<&B::SetDragType>("SetDragType")
+        .Method<&B::GetDragIndex>("GetDragIndex")
+        .Method<&B::SetDragIndex>("SetDragIndex")
         .Eq()
         .ToString();
 }

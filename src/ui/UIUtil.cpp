@@ -16,11 +16,19 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
+#include "resources/AsyncImage.h"
+#include "resources/UrlImage.h"
 #include "ui/PanelLayerEnum.h"
 #include "ui/textstyle/TextStyle.h"
 #include "ui/richtext/RichText.h"
 #include "ui/imagefx/UIImageDissolve.h"
 #include "ui/widgets/QRCodeImage.h"
+#include "ui/UISubCanvas.h"
+#include "ui/drag/UIDragItem.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/model/UIEffectContainer.h"
+#include "ui/model/UIModelView.h"
+#include "ui/scroll/UIScrollList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -367,6 +375,81 @@ QRCodeImage* UIUtil::GetQRCodeImage(Transform* trans, std::string_view subPath) 
 void UIUtil::SetQRCodeImage(Transform* trans, std::string_view subPath, const std::string& code) {
     if (auto* qr = Child<QRCodeImage>(trans, subPath)) {
         qr->SetCode(code);
+    }
+}
+
+void UIUtil::SetAsyncImage(Transform* trans, std::string_view subPath, const std::string& imageId) {
+    if (auto* image = Child<AsyncImage>(trans, subPath)) {
+        image->SetImageId(imageId);
+    }
+}
+
+void UIUtil::SetSubCanvasSortingOrderOffset(Transform* trans, std::string_view subPath, int offset) {
+    if (auto* canvas = Child<UISubCanvas>(trans, subPath)) {
+        canvas->SetSortingOrderOffset(offset);
+    }
+}
+
+int UIUtil::GetSubCanvasSortingOrderOffset(Transform* trans, std::string_view subPath) {
+    auto* canvas = Child<UISubCanvas>(trans, subPath);
+    return canvas ? canvas->sortingOrderOffset() : 0;
+}
+
+UIItemList* UIUtil::GetItemList(Transform* trans, std::string_view subPath) {
+    return Child<UIItemList>(trans, subPath);
+}
+
+UIScrollList* UIUtil::GetScrollList(Transform* trans, std::string_view subPath) {
+    return Child<UIScrollList>(trans, subPath);
+}
+
+UrlImage* UIUtil::GetUrlImage(Transform* trans, std::string_view subPath) {
+    return Child<UrlImage>(trans, subPath);
+}
+
+void UIUtil::SetUrlImage(Transform* trans, std::string_view subPath, const std::string& url) {
+    if (auto* image = Child<UrlImage>(trans, subPath)) {
+        image->SetUrl(url);
+    }
+}
+
+UIModelView* UIUtil::GetUIModelView(Transform* trans, std::string_view subPath) {
+    return Child<UIModelView>(trans, subPath);
+}
+
+UIEffectContainer* UIUtil::GetUIEffect(Transform* trans, std::string_view subPath) {
+    return Child<UIEffectContainer>(trans, subPath);
+}
+
+void UIUtil::SetUIEffect(Transform* trans, std::string_view subPath, const std::string& assetId) {
+    if (auto* effect = Child<UIEffectContainer>(trans, subPath)) {
+        effect->SetAssetId(assetId);
+    }
+}
+
+UIDragItem* UIUtil::GetDragItem(Transform* trans, std::string_view subPath) {
+    return Child<UIDragItem>(trans, subPath);
+}
+
+int UIUtil::GetDragType(Transform* trans, std::string_view subPath) {
+    auto* item = Child<UIDragItem>(trans, subPath);
+    return item ? item->dragType() : -1;
+}
+
+void UIUtil::SetDragType(Transform* trans, std::string_view subPath, int type) {
+    if (auto* item = Child<UIDragItem>(trans, subPath)) {
+        item->SetDragType(type);
+    }
+}
+
+int UIUtil::GetDragIndex(Transform* trans, std::string_view subPath) {
+    auto* item = Child<UIDragItem>(trans, subPath);
+    return item ? item->dragIndex() : -1;
+}
+
+void UIUtil::SetDragIndex(Transform* trans, std::string_view subPath, int index) {
+    if (auto* item = Child<UIDragItem>(trans, subPath)) {
+        item->SetDragIndex(index);
     }
 }
 

@@ -27,6 +27,12 @@ class RectTransform;
 namespace Zor {
 
 class QRCodeImage;
+class UIDragItem;
+class UIEffectContainer;
+class UIItemList;
+class UIModelView;
+class UIScrollList;
+class UrlImage;
 
 class UIUtil {
 public:
@@ -116,6 +122,26 @@ public:
     static void SetImageDissolveValue(engine::Transform* trans, std::string_view subPath, float value);
     static QRCodeImage* GetQRCodeImage(engine::Transform* trans, std::string_view subPath); // null
     static void SetQRCodeImage(engine::Transform* trans, std::string_view subPath, const std::string& code);
+    // The async image's image id (which loads it).
+    static void SetAsyncImage(engine::Transform* trans, std::string_view subPath, const std::string& imageId);
+    // The sub-canvas's offset, through its clamping setter.
+    static void SetSubCanvasSortingOrderOffset(engine::Transform* trans, std::string_view subPath,
+                                               int offset);
+    static int GetSubCanvasSortingOrderOffset(engine::Transform* trans, std::string_view subPath); // 0
+    static UIItemList* GetItemList(engine::Transform* trans, std::string_view subPath);            // null
+    static UIScrollList* GetScrollList(engine::Transform* trans, std::string_view subPath);        // null
+    static UrlImage* GetUrlImage(engine::Transform* trans, std::string_view subPath);              // null
+    // Starts showing the url (UrlImage::SetUrl).
+    static void SetUrlImage(engine::Transform* trans, std::string_view subPath, const std::string& url);
+    static UIModelView* GetUIModelView(engine::Transform* trans, std::string_view subPath);    // null
+    static UIEffectContainer* GetUIEffect(engine::Transform* trans, std::string_view subPath); // null
+    // The effect container's asset id.
+    static void SetUIEffect(engine::Transform* trans, std::string_view subPath, const std::string& assetId);
+    static UIDragItem* GetDragItem(engine::Transform* trans, std::string_view subPath); // null
+    static int GetDragType(engine::Transform* trans, std::string_view subPath);         // -1
+    static void SetDragType(engine::Transform* trans, std::string_view subPath, int type);
+    static int GetDragIndex(engine::Transform* trans, std::string_view subPath); // -1
+    static void SetDragIndex(engine::Transform* trans, std::string_view subPath, int index);
 };
 
 } // namespace Zor

@@ -2,9 +2,15 @@
 // class has no state; New makes an instance all the same.
 #include "bindings/Wrap.h"
 #include "bindings/Wraps.h"
+#include "resources/UrlImage.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIUtil.h"
 #include "ui/widgets/QRCodeImage.h"
+#include "ui/drag/UIDragItem.h"
+#include "ui/lists/UIItemList.h"
+#include "ui/model/UIEffectContainer.h"
+#include "ui/model/UIModelView.h"
+#include "ui/scroll/UIScrollList.h"
 
 #include <optional>
 #include <string>
@@ -121,6 +127,21 @@ void Zor_UIUtilWrap::Register(script::Registrar& r) {
         .Method<&U::SetImageDissolveValue>("SetImageDissolveValue")
         .Method<&U::GetQRCodeImage>("GetQRCodeImage")
         .Method<&U::SetQRCodeImage>("SetQRCodeImage")
+        .Method<&U::SetAsyncImage>("SetAsyncImage")
+        .Method<&U::SetSubCanvasSortingOrderOffset>("SetSubCanvasSortingOrderOffset")
+        .Method<&U::GetSubCanvasSortingOrderOffset>("GetSubCanvasSortingOrderOffset")
+        .Method<&U::GetItemList>("GetItemList")
+        .Method<&U::GetScrollList>("GetScrollList")
+        .Method<&U::GetUrlImage>("GetUrlImage")
+        .Method<&U::SetUrlImage>("SetUrlImage")
+        .Method<&U::GetUIModelView>("GetUIModelView")
+        .Method<&U::GetUIEffect>("GetUIEffect")
+        .Method<&U::SetUIEffect>("SetUIEffect")
+        .Method<&U::GetDragItem>("GetDragItem")
+        .Method<&U::GetDragType>("GetDragType")
+        .Method<&U::SetDragType>("SetDragType")
+        .Method<&U::GetDragIndex>("GetDragIndex")
+        .Method<&U::SetDragIndex>("SetDragIndex")
         .ToString();
 }
 

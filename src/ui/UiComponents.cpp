@@ -37,6 +37,7 @@
 #include "ui/richtext/EmojiManager.h"
 #include "ui/richtext/RichText.h"
 #include "ui/richtext/RichTextProgram.h"
+#include "ui/model/ModelComponents.h"
 #include "ui/scroll/UIScrollList.h"
 #include "ui/scroll/UIScrollRectValueSetter.h"
 #include "ui/textstyle/TextStyleComponents.h"
@@ -129,6 +130,7 @@ void RegisterUiComponents() {
     engine::Engine::RegisterModule({"imagefx", {}, {}, [] {
                                         UIImageBounce::ResetPool();
                                     }});
+    RegisterModelComponents();
 }
 
 } // namespace Zor

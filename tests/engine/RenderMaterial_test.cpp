@@ -209,3 +209,19 @@ TEST_F(MaterialTest, PropertyBlocksAreCopiedInAndOut) {
     r->SetPropertyBlock(MaterialPropertyBlock{});
     EXPECT_FALSE(r->HasPropertyBlock());
 }
+
+TEST_F(MaterialTest, RemovingOnePropertyOfABlockKeepsTheOthers) {
+    MaterialPropertyBlock block;
+    block.SetVector("_ClipRect", Vector4(1, 2, 3, 4));
+    block.SetFloat("_UseUIRectClip", 1);
+    block.SetFloat("_UVSpeed", 3);
+    block.Remove("_ClipRect");
+    block.Remove("_Never");
+    EXPECT_FALSE(block.HasProperty(Shader::PropertyToID("_ClipRect")));
+    EXPECT_EQ(block.GetVector("_ClipRect"), Vector4(0, 0, 0, 0)) << "reads as unset";
+    EXPECT_EQ(block.GetFloat("_UseUIRectClip"), 1);
+    EXPECT_EQ(block.GetFloat("_UVSpeed"), 3);
+    block.Remove("_UseUIRectClip");
+    block.Remove("_UVSpeed");
+    EXPECT_TRUE(block.isEmpty());
+}

@@ -115,6 +115,9 @@ expect_lines "$work/out.txt" "[demo] image effects: the bonus tile is grayed, th
   '[demo] image effects: QR code "zor-demo player=tester points=0 round=0"'
 expect_lines "$work/demo/demo_summary.json" '"imagefx":{' '"gray":true' '"code":"zor-demo player=tester points=' \
   ' round=3"'
+# The model view drew its turning cube into a render texture of its element's size.
+expect_lines "$work/out.txt" "[demo] model view: a cube in a 312x172 render texture, turning 40 degrees a second"
+expect_lines "$work/demo/demo_summary.json" '"modelView":{' '"model":"Cube"' '"texture":"312x172"' '"turned":'
 grep -qF "[demo] start panel: the start button was clicked" "$work/out.txt" && fail "a click without input"
 grep -qF "[demo] world: the input moves the camera" "$work/out.txt" && fail "the camera moved by input without input"
 expect_lines "$work/demo/demo_summary.json" '"hud":{' '"namePlate":"tester"' '"tiles":7' '"roundsShown":3'

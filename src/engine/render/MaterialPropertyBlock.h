@@ -33,6 +33,10 @@ public:
     Texture* GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
     bool HasProperty(int id) const { return map_.Has(id); }
 
+    // Forgets one override; the other properties stay.
+    void Remove(int id) { map_.Remove(id); }
+    void Remove(std::string_view name) { Remove(Shader::PropertyToID(name)); }
+
     bool isEmpty() const { return map_.empty(); }
     void Clear() { map_.Clear(); }
     const PropertyMap& properties() const { return map_; }

@@ -21,6 +21,13 @@ const PropertyMap::Value* PropertyMap::Find(int id) const {
     return it == values_.end() || it->first != id ? nullptr : &it->second;
 }
 
+void PropertyMap::Remove(int id) {
+    auto it = std::lower_bound(values_.begin(), values_.end(), id, Before);
+    if (it != values_.end() && it->first == id) {
+        values_.erase(it);
+    }
+}
+
 PropertyMap::Value& PropertyMap::Slot(int id) {
     auto it = std::lower_bound(values_.begin(), values_.end(), id, Before);
     if (it == values_.end() || it->first != id) {

@@ -42,6 +42,8 @@ public:
     bool empty() const { return values_.empty(); }
     std::size_t size() const { return values_.size(); }
     void Clear() { values_.clear(); }
+    // Forgets that one value (it reads as unset again); nothing when it was never set.
+    void Remove(int id);
     // Every value, by id in ascending order (for copies, snapshots and serialisation).
     const std::vector<std::pair<int, Value>>& values() const { return values_; }
 

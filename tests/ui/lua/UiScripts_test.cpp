@@ -134,5 +134,9 @@ TEST_F(UiScriptsTest, ImageEffectsAndSmallWidgetsFromScripts) {
     luacases::RunLuaCases(*state, "image_effects");
 }
 
+TEST_F(UiScriptsTest, ModelViewsAndHostWidgetPathsFromScripts) {
+    luacases::RunLuaCases(*state, "model_views");
+}
+
 } // namespace
 } // namespace uipanels

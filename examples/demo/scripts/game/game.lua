@@ -19,6 +19,7 @@ local startpanel = require("game.startpanel")
 local textstyle = require("game.textstyle")
 local richtext = require("game.richtext")
 local imagefx = require("game.imagefx")
+local modelview = require("game.modelview")
 
 local game = {}
 
@@ -95,6 +96,7 @@ function game.Init()
     rounds.Open(game.Guess)
     textstyle.Open()
     richtext.Start()
+    modelview.Open()
     state.best = score.Open()
     state.player = config.Get("ExamplePlayer", "newcomer")
     hud.Start(state.player)
@@ -141,6 +143,7 @@ function game.Update(dt)
     world.Update()
     hud.Update(#state.verdicts, state.rounds)
     richtext.Update(dt)
+    modelview.Update(dt)
     if state.failed or state.done then
         return
     end
@@ -182,7 +185,8 @@ function game.Finish()
         rounds = played, loaded = assets.loaded, coin = assets.CoinAnimation(), world = world.summary,
         battle = battle.summary, installed = state.installed,
         startPanel = startpanel.how, hud = hud.summary, guesses = rounds.Summary(), textStyle = textstyle.summary,
-        richText = richtext.summary, imagefx = imagefx.summary })
+        richText = richtext.summary, imagefx = imagefx.summary,
+        modelView = modelview.summary })
     log.Info("finished with " .. state.points .. " points, best " .. best)
 end
 
