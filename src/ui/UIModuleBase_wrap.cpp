@@ -5,11 +5,11 @@
 #include "resources/UrlImage.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIModuleBase.h"
-#include "ui/widgets/QRCodeImage.h"
 #include "ui/drag/UIDragItem.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/model/UIEffectContainer.h"
 #include "ui/model/UIModelView.h"
+#include "ui/widgets/QRCodeImage.h"
 
 namespace Zor {
 

@@ -19,16 +19,16 @@
 #include "resources/AsyncImage.h"
 #include "resources/UrlImage.h"
 #include "ui/PanelLayerEnum.h"
-#include "ui/textstyle/TextStyle.h"
-#include "ui/richtext/RichText.h"
-#include "ui/imagefx/UIImageDissolve.h"
-#include "ui/widgets/QRCodeImage.h"
 #include "ui/UISubCanvas.h"
 #include "ui/drag/UIDragItem.h"
+#include "ui/imagefx/UIImageDissolve.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/model/UIEffectContainer.h"
 #include "ui/model/UIModelView.h"
+#include "ui/richtext/RichText.h"
 #include "ui/scroll/UIScrollList.h"
+#include "ui/textstyle/TextStyle.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -117,7 +117,7 @@ public:
     static std::string GetRichText(engine::Transform* trans, std::string_view subPath); // ""
     // The host's text style: its style number (setting applies the style at once).
     static void SetTextStyle(engine::Transform* trans, std::string_view subPath, int id);
-    static int GetTextStyle(engine::Transform* trans, std::string_view subPath); // 0
+    static int GetTextStyle(engine::Transform* trans, std::string_view subPath);            // 0
     static float GetImageDissolveValue(engine::Transform* trans, std::string_view subPath); // 1
     static void SetImageDissolveValue(engine::Transform* trans, std::string_view subPath, float value);
     static QRCodeImage* GetQRCodeImage(engine::Transform* trans, std::string_view subPath); // null

@@ -5,12 +5,12 @@
 #include "resources/UrlImage.h"
 #include "ui/ScriptTypeArg.h"
 #include "ui/UIUtil.h"
-#include "ui/widgets/QRCodeImage.h"
 #include "ui/drag/UIDragItem.h"
 #include "ui/lists/UIItemList.h"
 #include "ui/model/UIEffectContainer.h"
 #include "ui/model/UIModelView.h"
 #include "ui/scroll/UIScrollList.h"
+#include "ui/widgets/QRCodeImage.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,6 @@
 //   "wide_2" (96 x 24 at (320, 0)), "flat" (16 x 0 at (0, 100)),
 //   and the unusable "bad_x" (no decimal frame count), "zero_0" (no frames) and "12_2" (key 12 again);
 // the atlas "empty" of no sprites in "ui/noemoji.ab".
-#include "support/FixedGlyphSource.h"
 #include "ResourcesFixture.h"
 #include "core/components/CoreComponents.h"
 #include "engine/core/Application.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "fx/FxComponents.h"
+#include "support/FixedGlyphSource.h"
 #include "ui/UiComponents.h"
 #include "ui/richtext/EmojiManager.h"
 #include "ui/richtext/RichText.h"
