@@ -1,7 +1,6 @@
 #pragma once
 // Texts on a canvas in a font of table metrics (FixedGlyphSource), style templates written as real
 // bundles, and mesh readers, for the text-style tests.
-#include "../engine/ui/FixedGlyphSource.h"
 #include "../resources/ResourcesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/text/Text.h"
+#include "support/FixedGlyphSource.h"
 #include "ui/UiComponents.h"
 #include "ui/textstyle/TextStyleInfo.h"
 #include "ui/textstyle/TextStyleManager.h"
