@@ -53,6 +53,7 @@ function handlers.OnMessage(cmd, body)
         log.Info(string.format("round %d: guessed %d, the number was %d, %d points (%s)",
             verdict.round, state.guesses[verdict.round], verdict.secret, verdict.points or 0, verdict.text))
         startpanel.Show(string.format("Round %d of %d: %d points", verdict.round, state.rounds, state.points))
+        assets.PlayCoin()
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
