@@ -179,8 +179,8 @@ local function AfterInput()
     end
     world.settled = true
     world.summary.afterMove = PartsInView()
-    log.Info("world: the input moved the camera to " .. world.summary.focusPoint .. ", "
-        .. (world.summary.focusDistance or "its offset unchanged") .. "; parts in view: "
+    log.Info("world: the input moved the camera to " .. (world.summary.focusPoint or "its focus point unchanged")
+        .. ", " .. (world.summary.focusDistance or "its offset unchanged") .. "; parts in view: "
         .. table.concat(world.summary.afterMove, ", "))
 end
 
