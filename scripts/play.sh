@@ -5,7 +5,8 @@
 # patches them from 1.0.0 to the published version and plays; later starts find the installation
 # in place and play at once. Then it shows what the servers saw and the game's summary, and stops
 # the servers. The player replays examples/demo/input/start.txt, which clicks the start panel's
-# button, and writes the last frame to <build dir>/example-start-panel.png.
+# button and drags and wheels the world's map camera, and writes the last frame to
+# <build dir>/example-game.png.
 #   scripts/play.sh [--fresh]    --fresh: start again from an empty data folder
 #   (ZOR_BUILD_DIR, ZOR_JOBS and ZOR_PLAY_SECONDS are honoured)
 set -euo pipefail
@@ -27,7 +28,7 @@ player="$dir/app/zor-player/zor-player"
 server="$dir/examples/zor-example-server"
 patch_server="$dir/examples/zor-example-patch-server"
 input="$root/examples/demo/input/start.txt"
-screenshot="$dir/example-start-panel.png"
+screenshot="$dir/example-game.png"
 seconds="${ZOR_PLAY_SECONDS:-15}" # an upper bound: the game quits by itself after its rounds
 work="$(mktemp -d)"
 pids=()

@@ -80,32 +80,34 @@ TEST_F(ExampleWorldTest, ADragPansAndTheWheelZoomsOut) {
     EXPECT_NEAR((farthest - map->GetFocusDistance()).magnitude(), before - 5, 1e-3f);
 }
 
-TEST_F(ExampleWorldTest, TheExampleInputFileDragsTheMapAheadAndWheelsItIn) {
+TEST_F(ExampleWorldTest, TheExampleInputFileDragsTheMapAndWheelsIt) {
     using Kind = zorplayer::InputEvent::Kind;
     std::string error;
     auto script = zorplayer::InputScript::Load(ZOR_EXAMPLE_INPUT, error);
     ASSERT_TRUE(script) << error;
-    // What the file should do: each touch drag pans the focus straight ahead by its travel over the
-    // screen's height times the length of the camera's offset then, which each wheel step before it
-    // shortened by 5 (the offset points at the nearest one, so its length falls by the step).
+    // What the file should do: each touch drag pans the focus along the map's "up" (ahead for a
+    // drag down) by its travel over the screen's height times the length of the camera's offset
+    // then, which each wheel step before it changed by 5 (the offset points at both ends of the
+    // zoom, so its length changes by the step).
     const float start = Vector3(0, 5, -50).magnitude();
-    float ahead = 0, from = 0, to = 0;
-    int drags = 0, steps = 0;
+    float ahead = 0, from = 0, to = 0, length = start;
+    int down = 0, up = 0, steps = 0;
     for (const auto& e : script->events()) {
         if (e.kind == Kind::TouchBegin) {
             from = to = e.value.y;
         } else if (e.kind == Kind::TouchMove) {
             to = e.value.y;
         } else if (e.kind == Kind::TouchEnd) {
-            ahead += (from - to) / 720.0f * (start - 5.0f * static_cast<float>(steps));
-            ++drags;
+            ahead += (from - to) / 720.0f * length;
+            (from > to ? down : up) += 1;
         } else if (e.kind == Kind::Wheel) {
-            steps += e.value.y > 0 ? 1 : 0;
+            length -= 5.0f * e.value.y;
+            ++steps;
         }
     }
-    ASSERT_GE(drags, 3) << "the file drags the map";
-    ASSERT_GE(steps, 1) << "the file wheels the map in";
-    ASSERT_GT(ahead, 20);
+    ASSERT_GE(down, 2) << "the file drags the map ahead";
+    ASSERT_GE(up, 2) << "and back";
+    ASSERT_GE(steps, 1) << "the file wheels the map";
 
     // Replayed as the player does it, at 30 frames a second (the camera moves without drawing).
     map->mainCamera()->SetEnabled(false);
@@ -114,9 +116,9 @@ TEST_F(ExampleWorldTest, TheExampleInputFileDragsTheMapAheadAndWheelsItIn) {
         engine->Step(1.0f / 30);
     }
     Frame();
-    ExpectNear(map->GetFocusPoint(), {0, 0, 50 + ahead}, 1e-3f, "the drags pan the map ahead");
-    EXPECT_NEAR(map->GetFocusDistance().magnitude(), start - 5.0f * static_cast<float>(steps), 1e-3f)
-        << "the wheel zooms in";
+    ExpectNear(map->GetFocusPoint(), {0, 0, 50 + ahead}, 1e-3f, "the drags pan the map along the road");
+    EXPECT_NEAR(map->GetFocusDistance().magnitude(), length, 1e-3f) << "the wheel zooms";
+    EXPECT_GT(length, start) << "out";
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 --
 -- The coin template carries a baked animation, which the host plays by itself: its face spins a
 -- turn a second and, after two seconds, fades out in one and is hidden. The game watches it
--- (Watch, every frame) to report the turns it saw and when the face went, and then plays it again:
--- the coin comes round again and again. It is a world canvas that hovers before the map camera,
--- low on the right of the world's part of the screen.
+-- (Watch, every frame) to report the turns it saw and when the face went, and then plays it again,
+-- as it does for each round's verdict (PlayCoin): the coin comes round again and again. It is a
+-- world canvas that hovers before the map camera, low on the right of the world's part of the
+-- screen.
 local log = require("game.log")
 
 local assets = { loaded = {} }
@@ -70,8 +71,22 @@ local function PlaceCoin()
     coin.localScale = Vector3.New(ahead / 5, ahead / 5, ahead / 5)
 end
 
+-- Plays the coin's animation again from the start; the game calls it for each round's verdict (a
+-- coin for the round), so the last frame shows the coin.
+function assets.PlayCoin()
+    local a = assets.animation
+    if not a or not assets.spinningCoin then
+        return
+    end
+    a.plays = a.plays + 1
+    a.angle = 0
+    assets.spinningCoin:SetActive(false) -- enabling again plays from the start
+    assets.spinningCoin:SetActive(true)
+end
+
 -- Follows the coin's face: a turn is counted each time its angle comes round past 360 degrees,
--- until the face is first hidden. A hidden face starts the animation again.
+-- until the face is first hidden (the seconds count from the coin's arrival, over every play up to
+-- then). A hidden face starts the animation again.
 function assets.Watch(dt)
     local a = assets.animation
     if not a then
@@ -85,9 +100,7 @@ function assets.Watch(dt)
             log.Info(string.format("the coin spun %d turns, faded out and was hidden after %.1f seconds", a.turns,
                 a.hiddenAfter))
         end
-        a.plays = a.plays + 1
-        assets.spinningCoin:SetActive(false) -- enabling again plays from the start
-        assets.spinningCoin:SetActive(true)
+        assets.PlayCoin()
         return
     end
     if a.hidden then

@@ -65,6 +65,7 @@ function handlers.OnMessage(cmd, body)
         startpanel.Show(string.format("Round %d of %d: %d point%s", verdict.round, state.rounds, state.points,
             state.points == 1 and "" or "s"))
         imagefx.Show(state.player, state.points, verdict.round)
+        assets.PlayCoin()
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")

@@ -4,8 +4,9 @@
 -- are in view and near enough. The camera is a map camera (Zor.MainCameraController, with pan and
 -- zoom by touch and mouse, and Zor.ScreenPickManager for taps on the world). Once the scene has
 -- settled the script picks the signpost in front of the camera (its listener logs the pick and
--- tells the script) and leaves the camera to the player: a drag pans it, the wheel zooms it. Each
--- time the input has moved it and it has come to rest, the parts in view are read again. When no
+-- tells the script) and leaves the camera to the player: a drag pans it, the wheel zooms it (the
+-- player's input file drags it ahead and back and wheels it out). Each time the input has moved it
+-- and it has come to rest, the parts in view are read again. When no
 -- input has moved it by INPUT_SECONDS of play, the script moves it instead: it pans the focus point
 -- 50 units ahead and zooms in a little, which brings the camera 60 units ahead; once it has
 -- arrived the parts in view are counted again: some went back to the pool, one came in.
@@ -142,11 +143,11 @@ function world.Start()
     loader:StartLoadScene(world.summary.scene)
 end
 
--- The camera has reached the controller's goal (and the culling has seen it there for a frame).
-local function CameraAt(goal)
+-- The camera is within `reach` of the controller's goal.
+local function CameraAt(goal, reach)
     local p = MapCamera().mainCamera.transform.position
     local dx, dy, dz = p.x - goal.x, p.y - goal.y, p.z - goal.z
-    return dx * dx + dy * dy + dz * dz < 0.01
+    return dx * dx + dy * dy + dz * dz < reach * reach
 end
 
 local function MapGoal()
@@ -161,7 +162,7 @@ local function AfterScriptedMove()
         return
     end
     local waited = Engine.Time.time - world.movedAt
-    if CameraAt(CAMERA_END) then
+    if CameraAt(CAMERA_END, 0.1) then
         world.framesArrived = (world.framesArrived or 0) + 1
     end
     if (waited >= SETTLE_SECONDS and (world.framesArrived or 0) >= 2) or waited >= ARRIVAL_SECONDS then
@@ -171,15 +172,15 @@ local function AfterScriptedMove()
 end
 
 -- After the input: the parts each time the camera has come to rest, SETTLE_SECONDS after the last
--- change.
+-- change, within a unit of its goal (the easing's last stretch changes no part in view).
 local function AfterInput()
-    if world.settled or Engine.Time.time - world.changedAt < SETTLE_SECONDS or not CameraAt(MapGoal()) then
+    if world.settled or Engine.Time.time - world.changedAt < SETTLE_SECONDS or not CameraAt(MapGoal(), 1) then
         return
     end
     world.settled = true
     world.summary.afterMove = PartsInView()
-    log.Info("world: the input moved the camera to " .. world.summary.focusPoint .. ", "
-        .. (world.summary.focusDistance or "its offset unchanged") .. "; parts in view: "
+    log.Info("world: the input moved the camera to " .. (world.summary.focusPoint or "its focus point unchanged")
+        .. ", " .. (world.summary.focusDistance or "its offset unchanged") .. "; parts in view: "
         .. table.concat(world.summary.afterMove, ", "))
 end
 
