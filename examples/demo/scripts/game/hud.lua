@@ -14,7 +14,7 @@ local ATLAS = "hud@atlas/hud.ab"
 -- screen at the signpost's distance from the camera's start.
 local PLATE_HEIGHT = 2.4
 local SCREEN_HEIGHT = 720
-local BAR_HEIGHT = 10
+local BAR_HEIGHT = 8
 local NAME_SIZE = 28
 -- The overlay: tiles of 2 units; tile 0's corner lies on the ground 6 to the right of the signpost
 -- and 2 behind it, and the grid runs to the left and towards the camera, so the coloured tiles lie
