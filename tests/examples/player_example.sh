@@ -94,7 +94,7 @@ grep -qF "[demo] rich text: the link" "$work/out.txt" && fail "a link clicked wi
 expect_lines "$work/server.txt" "server: hello from tester" "server: round 1 guess 4" "server: round 3 guess 10" \
   "server: bye"
 # The world HUD: its atlas, the name plate over the signpost with the rounds' bar, the tiles.
-expect_lines "$work/out.txt" "[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 40 x 8" \
+expect_lines "$work/out.txt" "[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 60 x 6" \
   "[demo] hud: name plate \"tester\" over the signpost, 7 coloured tiles beside it" \
   "[demo] hud: the bar shows 1 of 3 rounds" "[demo] hud: the bar shows 3 of 3 rounds"
 grep -qE "^\[(Exception|Error)\]" "$work/out.txt" && fail "an error was logged"

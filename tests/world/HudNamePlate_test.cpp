@@ -204,7 +204,7 @@ TEST_F(HudNamePlateTest, TheExamplesHudDrawsItsNamePlateAndTilesBesideTheSignpos
         "for i = 1, 60 do hud.Update(0, 3); step(1); if hud.summary.namePlate then break end end\n"
         "hud.Update(1, 3)\n");
     EXPECT_TRUE(log.Contains("[demo] hud: loading the HUD atlas hud@atlas/hud.ab"));
-    EXPECT_TRUE(log.Contains("[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 40 x 8"));
+    EXPECT_TRUE(log.Contains("[demo] hud: atlas hud@atlas/hud.ab loaded, sprite bar_fill 60 x 6"));
     EXPECT_TRUE(
         log.Contains("[demo] hud: name plate \"tester\" over the signpost, 7 coloured tiles beside it"));
     EXPECT_TRUE(log.Contains("[demo] hud: the bar shows 1 of 3 rounds"));

@@ -14,12 +14,14 @@ local ATLAS = "hud@atlas/hud.ab"
 -- screen at the signpost's distance from the camera's start.
 local PLATE_HEIGHT = 2.4
 local SCREEN_HEIGHT = 720
-local BAR_HEIGHT = 10
+local BAR_HEIGHT = 8
 local NAME_SIZE = 28
--- The overlay: tiles of 2 units; tile 0's corner lies on the ground in front of the signpost, and
--- the grid runs to the left and towards the camera, so the coloured tiles are next to the signpost.
+-- The overlay: tiles of 2 units; tile 0's corner lies on the ground 6 to the right of the signpost
+-- and 2 behind it, and the grid runs to the left and towards the camera, so the coloured tiles lie
+-- at the signpost's foot.
 local TILE_SCALE = 0.2
-local TILE_CORNER = Vector3.New(6, 0.05, 22)
+local TILE_CORNER = Vector3.New(6, 0, 2)
+local GROUND_HEIGHT = 0.05
 -- Tile index (column + 100 * row, counted from the corner) and its sprite "tile_<value>".
 local TILES = { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 100, 4 }, { 101, 5 }, { 102, 6 }, { 201, 7 } }
 -- Sorting orders within a level (HudMeshRenderOrder): the bar's back, the text, the bar's fill.
@@ -69,9 +71,10 @@ local function BuildNamePlate(signpost, name)
     parts.text, parts.fill = text, fill
 end
 
-local function BuildTiles()
+local function BuildTiles(signpost)
     local go = Engine.GameObject.Create("HudTiles")
-    go.transform.position = TILE_CORNER
+    local at = signpost.transform.position + TILE_CORNER
+    go.transform.position = Vector3.New(at.x, GROUND_HEIGHT, at.z)
     go.transform.eulerAngles = Vector3.New(90, 180, 0)
     go.transform.localScale = Vector3.New(TILE_SCALE, TILE_SCALE, TILE_SCALE)
     local tiles = go:AddComponent("Zor.WorldTileMesh")
@@ -111,7 +114,7 @@ function hud.Update(done, rounds)
                 .. parts.manager:FindSpriteInfo("bar_fill").heightInPixel)
         end
         BuildNamePlate(signpost, hud.summary.player)
-        BuildTiles()
+        BuildTiles(signpost)
         hud.summary.namePlate = parts.text.text
         hud.summary.tiles = #TILES
         log.Info("hud: name plate \"" .. parts.text.text .. "\" over the signpost, " .. #TILES
