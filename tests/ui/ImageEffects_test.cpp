@@ -5,6 +5,7 @@
 // decode with its caps.
 #include "UiFixture.h"
 #include "engine/assets/BuiltinTextures.h"
+#include "engine/core/Application.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Shader.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/PolygonCollider2D.h"
@@ -506,6 +509,39 @@ TEST_F(ImageEffectsTest, PolygonImageIsHitOnlyInsideItsPolygon) {
     EXPECT_TRUE(image->IsRaycastLocationValid({190, 100}, nullptr)) << "the polygon follows the transform";
     polygon->SetEnabled(false);
     EXPECT_FALSE(image->IsRaycastLocationValid({100, 100}, nullptr));
+}
+
+TEST_F(ImageEffectsTest, TouchesOutsideThePolygonReachTheImageBelow) {
+    engine::Screen::SetResolution(1280, 720);
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = MakeObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine->Step(0.0f); // the overlay canvas takes the screen's place
+    auto place = [&](engine::GameObject* go) {
+        go->transform()->SetParent(canvas->transform(), false);
+        go->GetComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
+        go->transform()->SetPosition({300, 300, 0});
+        return go;
+    };
+    place(MakeObject("Below"))->AddComponent<engine::Image>();
+    auto* arrow = place(MakeObject("Arrow"));
+    arrow->AddComponent<Zor::NoneRectangleImage>();
+    arrow->AddComponent<engine::PolygonCollider2D>()->points = {{-100, -100}, {100, 0}, {-100, 100}};
+    engine->Step(0.0f);
+    struct Case {
+        engine::Vector2 screen;
+        const char* first;
+    };
+    for (const Case c : {Case{{300, 300}, "Arrow"}, Case{{380, 300}, "Arrow"}, Case{{380, 380}, "Below"},
+                         Case{{250, 390}, "Below"}}) {
+        engine::PointerEventData e(events);
+        e.position = c.screen;
+        std::vector<engine::RaycastResult> results;
+        events->RaycastAll(e, results);
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.front().gameObject->name(), c.first) << c.screen.x << ", " << c.screen.y;
+    }
 }
 
 // ---- SmoothImageSwitcher
