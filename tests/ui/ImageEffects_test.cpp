@@ -32,8 +32,11 @@
 #include "ui/imagefx/UIImageTransition.h"
 #include "ui/imagefx/UISpriteGray.h"
 
+#include <jpeglib.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -585,6 +588,36 @@ TEST_F(ImageEffectsTest, SwitcherFadesTheNewSpriteIn) {
 
 // ---- UIExternImage
 
+// A JPEG of one colour (libjpeg).
+std::vector<std::uint8_t> OneColourJpeg(int w, int h, engine::Color32 c) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < w; ++x) {
+        row.insert(row.end(), {c.r, c.g, c.b});
+    }
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<std::uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
+    return out;
+}
+
 TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
     namespace fs = std::filesystem;
     const fs::path dir = folder.path();
@@ -594,6 +627,7 @@ TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
     };
     std::vector<engine::Color32> pixels(6 * 4, engine::Color32{10, 200, 30, 255});
     write(dir / "good.png", engine::image::EncodePng(6, 4, pixels, true));
+    write(dir / "good.jpg", OneColourJpeg(6, 4, {10, 200, 30, 255}));
     write(dir / "junk.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
     // A PNG header that claims 100000 x 100000 pixels.
     std::vector<std::uint8_t> huge = engine::image::EncodePng(1, 1, pixels, true);
@@ -613,8 +647,8 @@ TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
         const char* file;
         bool shown;
     };
-    for (const Case c : {Case{"good.png", true}, Case{"junk.png", false}, Case{"huge.png", false},
-                         Case{"big.png", false}, Case{"missing.png", false}}) {
+    for (const Case c : {Case{"good.png", true}, Case{"good.jpg", true}, Case{"junk.png", false},
+                         Case{"huge.png", false}, Case{"big.png", false}, Case{"missing.png", false}}) {
         SCOPED_TRACE(c.file);
         auto* go = MakeObject(c.file);
         auto* raw = go->AddComponent<engine::RawImage>();
