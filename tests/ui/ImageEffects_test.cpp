@@ -5,6 +5,7 @@
 // decode with its caps.
 #include "UiFixture.h"
 #include "engine/assets/BuiltinTextures.h"
+#include "engine/core/Application.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Shader.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/PolygonCollider2D.h"
@@ -29,8 +32,11 @@
 #include "ui/imagefx/UIImageTransition.h"
 #include "ui/imagefx/UISpriteGray.h"
 
+#include <jpeglib.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -508,6 +514,39 @@ TEST_F(ImageEffectsTest, PolygonImageIsHitOnlyInsideItsPolygon) {
     EXPECT_FALSE(image->IsRaycastLocationValid({100, 100}, nullptr));
 }
 
+TEST_F(ImageEffectsTest, TouchesOutsideThePolygonReachTheImageBelow) {
+    engine::Screen::SetResolution(1280, 720);
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = MakeObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine->Step(0.0f); // the overlay canvas takes the screen's place
+    auto place = [&](engine::GameObject* go) {
+        go->transform()->SetParent(canvas->transform(), false);
+        go->GetComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
+        go->transform()->SetPosition({300, 300, 0});
+        return go;
+    };
+    place(MakeObject("Below"))->AddComponent<engine::Image>();
+    auto* arrow = place(MakeObject("Arrow"));
+    arrow->AddComponent<Zor::NoneRectangleImage>();
+    arrow->AddComponent<engine::PolygonCollider2D>()->points = {{-100, -100}, {100, 0}, {-100, 100}};
+    engine->Step(0.0f);
+    struct Case {
+        engine::Vector2 screen;
+        const char* first;
+    };
+    for (const Case c : {Case{{300, 300}, "Arrow"}, Case{{380, 300}, "Arrow"}, Case{{380, 380}, "Below"},
+                         Case{{250, 390}, "Below"}}) {
+        engine::PointerEventData e(events);
+        e.position = c.screen;
+        std::vector<engine::RaycastResult> results;
+        events->RaycastAll(e, results);
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.front().gameObject->name(), c.first) << c.screen.x << ", " << c.screen.y;
+    }
+}
+
 // ---- SmoothImageSwitcher
 
 TEST_F(ImageEffectsTest, SwitcherFadesTheNewSpriteIn) {
@@ -549,6 +588,36 @@ TEST_F(ImageEffectsTest, SwitcherFadesTheNewSpriteIn) {
 
 // ---- UIExternImage
 
+// A JPEG of one colour (libjpeg).
+std::vector<std::uint8_t> OneColourJpeg(int w, int h, engine::Color32 c) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < w; ++x) {
+        row.insert(row.end(), {c.r, c.g, c.b});
+    }
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<std::uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
+    return out;
+}
+
 TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
     namespace fs = std::filesystem;
     const fs::path dir = folder.path();
@@ -558,6 +627,7 @@ TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
     };
     std::vector<engine::Color32> pixels(6 * 4, engine::Color32{10, 200, 30, 255});
     write(dir / "good.png", engine::image::EncodePng(6, 4, pixels, true));
+    write(dir / "good.jpg", OneColourJpeg(6, 4, {10, 200, 30, 255}));
     write(dir / "junk.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
     // A PNG header that claims 100000 x 100000 pixels.
     std::vector<std::uint8_t> huge = engine::image::EncodePng(1, 1, pixels, true);
@@ -577,8 +647,8 @@ TEST_F(ImageEffectsTest, ExternImageDecodesOrKeepsBlack) {
         const char* file;
         bool shown;
     };
-    for (const Case c : {Case{"good.png", true}, Case{"junk.png", false}, Case{"huge.png", false},
-                         Case{"big.png", false}, Case{"missing.png", false}}) {
+    for (const Case c : {Case{"good.png", true}, Case{"good.jpg", true}, Case{"junk.png", false},
+                         Case{"huge.png", false}, Case{"big.png", false}, Case{"missing.png", false}}) {
         SCOPED_TRACE(c.file);
         auto* go = MakeObject(c.file);
         auto* raw = go->AddComponent<engine::RawImage>();
