@@ -26,14 +26,16 @@ using Zor::UIModelView;
 using Zor::UIModelViewport;
 
 struct ModelViewsTest : ModelTest {
-    // A screen overlay canvas filled green, with a raw image of `size` in the middle carrying a
-    // model view (the view's rectangle is the raw image's).
-    UIModelView* ViewOnScreen(const engine::Vector2& size = {100, 100}) {
+    // A screen overlay canvas with a raw image of `size` in the middle carrying a model view (the
+    // view's rectangle is the raw image's), over a green square of `back` (none when zero).
+    UIModelView* ViewOnScreen(const engine::Vector2& size = {100, 100},
+                              const engine::Vector2& back = {0, 0}) {
         engine::RectTransform* canvasRect = MakeRect("Canvas", nullptr, {1280, 720});
         canvasRect->gameObject()->AddComponent<engine::Canvas>()->renderMode =
             engine::RenderMode::ScreenSpaceOverlay;
-        engine::RectTransform* back = MakeRect("Back", canvasRect, {1280, 720});
-        back->gameObject()->AddComponent<engine::Image>()->SetColor(Color::green);
+        if (back.x > 0) {
+            AddUnder<engine::Image>(canvasRect, "Back", back)->SetColor(Color::green);
+        }
         auto* view = AddUnder<engine::RawImage>(canvasRect, "View", size)->gameObject();
         return view->AddComponent<UIModelView>();
     }
@@ -91,7 +93,7 @@ TEST_F(ModelViewsTest, ViewsTakeTheLowestFreeIndexAndTheTwoFamiliesNeverMeet) {
 }
 
 TEST_F(ModelViewsTest, AViewDrawsItsModelIntoBothTexturesAndShowsItOverTheUi) {
-    UIModelView* view = ViewOnScreen();
+    UIModelView* view = ViewOnScreen({100, 100}, {140, 140});
     view->SetModel(QuadModel("Gem", Color::red));
     Frame();
     engine::RenderTexture* black = view->blackRenderTexture();

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "ui/model/ModelSlots.h"
 #include "ui/model/UIEffectContainer.h"
+#include "ui/model/UIEffectLayerAdjuster.h"
 #include "ui/model/UIModelRenderer.h"
 #include "ui/model/UIModelShader.h"
 #include "ui/model/UIModelView.h"

@@ -32,9 +32,4 @@ private:
     int _loadSerial = 0;
 };
 
-// Marks an effect whose layer a container adjusts; it has no behaviour of its own.
-class UIEffectLayerAdjuster : public engine::Behaviour {
-    ZOR_OBJECT(UIEffectLayerAdjuster, engine::Behaviour, "Zor.UIEffectLayerAdjuster")
-};
-
 } // namespace Zor
