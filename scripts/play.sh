@@ -29,7 +29,7 @@ server="$dir/examples/zor-example-server"
 patch_server="$dir/examples/zor-example-patch-server"
 input="$root/examples/demo/input/start.txt"
 screenshot="$dir/example-game.png"
-seconds="${ZOR_PLAY_SECONDS:-15}" # an upper bound: the game quits by itself after its rounds
+seconds="${ZOR_PLAY_SECONDS:-25}" # an upper bound: the game quits by itself after its rounds
 work="$(mktemp -d)"
 pids=()
 cleanup() {

@@ -39,6 +39,7 @@ constexpr ClassEntry kZorClasses[] = {
     {"UIUtil", &Zor_UIUtilWrap::Register},
     {"Utility", &Zor_UtilityWrap::Register},
     {"AppConst", &Zor_AppConstWrap::Register},
+    // UISlider3D and UIWhirligig3D have no table of their own: scripts get them as UIItemList.
     {"UIItemList", &Zor_UIItemListWrap::Register},
     {"UIEffectContainer", &Zor_UIEffectContainerWrap::Register},
     {"UIModelView", &Zor_UIModelViewWrap::Register},

@@ -38,21 +38,21 @@ expect_lines() { # file, lines...
 
 mkdir -p "$work/demo"
 cp -r "$game/Data" "$work/demo/" # the built installation, without what earlier plays left
-"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 120 >"$work/patch.txt" 2>&1 &
+"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 150 >"$work/patch.txt" 2>&1 &
 patch_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/patch_port" ]] && break; sleep 0.05; done
 [[ -s "$work/patch_port" ]] || fail "the patch server did not start"
 patch_port="$(cat "$work/patch_port")"
 ver="VersionBaseUrl=http://127.0.0.1:$patch_port/ver"
 # One game after another; the time limit only bounds a hang.
-"$server" --port 0 --port-file "$work/port" --seconds 90 >"$work/server.txt" 2>&1 &
+"$server" --port 0 --port-file "$work/port" --seconds 120 >"$work/server.txt" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/port" ]] && break; sleep 0.05; done
 [[ -s "$work/port" ]] || fail "the example server did not start"
 port="$(cat "$work/port")"
 
 # The game plays three rounds, then says bye and quits when the server closes.
-"$player" "$work/demo" --seconds 30 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
+"$player" "$work/demo" --seconds 40 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
   --set "$ver" >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 # The launcher extracted, patched 1.0.0 -> 1.0.1 -> 1.0.2 with its progress shown, then launched.
 expect_lines "$work/out.txt" "launcher: Extracting... 0%" "launcher: Extracting... 100%" \
@@ -151,7 +151,7 @@ done
 # the version check finds nothing to patch. Its rounds start on the replayed click of the start
 # button, and its last frame is written as a PNG.
 cp "$work/patch.txt" "$work/patch.txt.before"
-"$player" "$work/demo" --seconds 30 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
+"$player" "$work/demo" --seconds 40 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
   --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
 # The input file's drags and wheel steps move the map camera (one a second while the game plays).

@@ -8,6 +8,8 @@
 #include "bindings/DelegateFactory.h"
 #include "core/script/LuaFileUtils.h"
 #include "core/script/LuaScriptManager.h"
+#include "core/util/Utility.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -17,9 +19,15 @@
 #include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ExecuteEvents.h"
+#include "resources/AssetBundleLoadManager.h"
+#include "resources/AssetLoadManager.h"
+#include "resources/ObjectLoadManager.h"
+#include "resources/ResourceComponents.h"
+#include "resources/ResourceFileDownloadManager.h"
 #include "script/EngineObjects.h"
 #include "script/Guard.h"
 #include "script/Stack.h"
+#include "support/BundleBuilder.h"
 #include "support/CoreTest.h"
 #include "support/EngineLayers.h"
 #include "support/LuaCases.h"
@@ -29,6 +37,9 @@
 #include "ui/scroll/UIScrollList.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -176,6 +187,47 @@ TEST_F(UiWrapsTest, ScrollListFromScripts) {
 
 TEST_F(UiWrapsTest, TextStylesFromScripts) {
     luacases::RunLuaCases(state(), "text_styles");
+}
+
+// The example game's round widgets from its own scripts (examples/demo/scripts/game): the history's
+// template in a real bundle on disk, loaded through Zor.ObjectLoadManager, on a 1280 x 720 screen
+// whose mouse the cases drive.
+class ExampleRoundsTest : public UiWrapsTest {
+protected:
+    void SetUp() override {
+        UiWrapsTest::SetUp();
+        ResetLoaders();
+        Zor::RegisterResourceComponents();
+        engine::Screen::SetResolution(640, 360);
+        nlohmann::json manifest{{"bundles", nlohmann::json::array()}};
+        manifest["bundles"].push_back({{"name", "prefabs/history.ab"},
+                                       {"dependencies", nlohmann::json::array()},
+                                       {"hash", "00000000000000000000000000000001"}});
+        enginetest::BundleBuilder resource("Resource");
+        resource.Json("AssetBundleManifest", "manifest", manifest);
+        resource.WriteTo(std::filesystem::path(Zor::Utility::GetRuntimePersistentDataPath()) / "Resource");
+        std::ifstream in(std::string(ZOR_EXAMPLE_DIR) + "/art/history.json");
+        ASSERT_TRUE(in);
+        enginetest::BundleBuilder history("prefabs/history.ab");
+        history.Json("History", "template", nlohmann::json::parse(in));
+        history.WriteTo(std::filesystem::path(engine::Application::streamingAssetsPath()) /
+                        "prefabs/history.ab");
+        engine::GameObject::Create("Launcher")->AddComponent<Zor::ObjectLoadManager>();
+        Zor::LuaFileUtils::Instance().AddSearchPath(std::string(ZOR_EXAMPLE_DIR) + "/scripts", false);
+    }
+    void TearDown() override {
+        ResetLoaders();
+        UiWrapsTest::TearDown();
+    }
+    static void ResetLoaders() {
+        Zor::AssetLoadManager::ResetInstance();
+        Zor::AssetBundleLoadManager::ResetInstance();
+        Zor::ResourceFileDownloadManager::ResetInstance();
+    }
+};
+
+TEST_F(ExampleRoundsTest, GuessButtonsHintAndHistoryFromTheExamplesScripts) {
+    luacases::RunLuaCases(state(), "example_rounds");
 }
 
 } // namespace
