@@ -22,9 +22,11 @@ local PAN = Vector3.New(0, 0, 100)
 local ZOOM = Vector3.New(0, 4, -40)
 local CAMERA_END = Vector3.New(0, 4, 60)
 local SETTLE_SECONDS = 0.5
--- The input file drags and wheels the map from its second second on; a game without input gets
--- the scripted move once this much engine time has gone by (and a while after the load).
-local INPUT_SECONDS = 4
+-- The input file drags and wheels the map from its second second on, but the first round's hint
+-- covers the screen and holds every press back until the round's guess (2 seconds at the most); a
+-- game without input gets the scripted move once this much engine time has gone by (and a while
+-- after the load).
+local INPUT_SECONDS = 7
 -- The file drags once a second, so a scene that loads late still sees a drag in this time.
 local INPUT_AFTER_LOAD = 1.5
 -- The controller eases a fraction of the way each frame, so on a slow machine the camera arrives
