@@ -198,7 +198,7 @@ protected:
         UiWrapsTest::SetUp();
         ResetLoaders();
         Zor::RegisterResourceComponents();
-        engine::Screen::SetResolution(640, 360);
+        engine::Screen::SetResolution(1280, 720);
         nlohmann::json manifest{{"bundles", nlohmann::json::array()}};
         manifest["bundles"].push_back({{"name", "prefabs/history.ab"},
                                        {"dependencies", nlohmann::json::array()},

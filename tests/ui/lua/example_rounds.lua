@@ -1,7 +1,7 @@
 -- The example game's rounds as its scripts build them (game.rounds with game.hint and
--- game.history), under the mouse (harness: UiWraps_test.cpp; a small screen draws quickly, and the
--- buttons sit where they do on any screen: from its centre, 5 at (208, 110), 8 at (0, 40) and 2 at
--- (-104, 110)).
+-- game.history), under the mouse (harness: UiWraps_test.cpp, the example's 1280 x 720 screen; the
+-- buttons sit where they do on any screen: from its centre, 5 at (208, 180), 8 at (0, 110) and 2 at
+-- (-104, 180)).
 local T = require("testlib")
 local rounds = require("game.rounds")
 
@@ -13,7 +13,7 @@ local function frames(n)
     end
 end
 
-local buttons = { [5] = { 208, 110 }, [8] = { 0, 40 }, [2] = { -104, 110 } }
+local buttons = { [5] = { 208, 180 }, [8] = { 0, 110 }, [2] = { -104, 180 } }
 
 local function press(value, down)
     local at = buttons[value]

@@ -33,7 +33,7 @@ function hint.Show(target, text)
     image.material = Engine.Material.New(Engine.Shader.Find("Zor/UI/ClipHole"))
     hole:OnClipTarget(target, Zor.ClipHole.OnClickClipHoleCallback(mask.OnClick), mask)
     hole:UpdateClip()
-    widgets.NewText("Text", canvasRect, 0, 190, 560, 60, text, 24)
+    widgets.NewText("Text", canvasRect, 0, 255, 560, 50, text, 24)
     hint.summary.shown = true
     hint.summary.target = target.name
     log.Info("hint: the first round's hint is shown, its hole over " .. target.name)

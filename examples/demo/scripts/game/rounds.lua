@@ -66,8 +66,8 @@ function rounds.Open(onGuess)
     rounds.onGuess = onGuess
     local canvasRect = widgets.NewCanvas("Rounds", 1)
     pad.events = canvasRect.gameObject:AddComponent("Zor.UIEventUtil")
-    -- Screen 384..896 x 372..498.
-    pad.root = widgets.New("GuessButtons", canvasRect, 0, 75, 520, 130)
+    -- Screen 384..896 x 442..568.
+    pad.root = widgets.New("GuessButtons", canvasRect, 0, 145, 520, 130)
     for value = 1, 10 do
         local column, row = (value - 1) % 5, math.floor((value - 1) / 5)
         local rect, image, button = widgets.New("Guess" .. value, pad.root, -208 + column * 104, 35 - row * 70, 96,
