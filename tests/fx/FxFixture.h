@@ -4,14 +4,11 @@
 #include "Meter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SerializedFields.h"
-#include "engine/render/LayerMask.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/SortingLayer.h"
 #include "fx/FxComponents.h"
 #include "fx/animation/FastAnimation.h"
 #include "fx/animation/FastAnimationManager.h"
 #include "support/EngineFixture.h"
+#include "support/RenderTables.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +25,13 @@ using FastAnimation::SerializedPropertyType;
 struct FxTest : enginetest::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
-        ResetTables();
+        enginetest::ResetRenderTables();
         Zor::RegisterFxComponents();
         engine::SerializedFields::Declare<Meter>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        ResetTables();
-    }
-    static void ResetTables() {
-        engine::Shader::ResetRegistry();
-        engine::LayerMask::ResetLayerNames();
-        engine::SortingLayer::ResetLayers();
+        enginetest::ResetRenderTables();
     }
     static FastAnimation::FastAnimationManager* TheManager() {
         return FastAnimation::FastAnimationManager::Existing();

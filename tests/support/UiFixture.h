@@ -8,14 +8,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
-#include "engine/render/LayerMask.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/FixedGlyphSource.h"
+#include "support/RenderTables.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +30,12 @@ struct UiTest : enginetest::EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
-        ResetTables();
+        enginetest::ResetRenderTables();
         engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
     }
     void TearDown() override {
         EngineTest::TearDown();
-        ResetTables();
-    }
-    static void ResetTables() {
-        engine::Shader::ResetRegistry();
-        engine::LayerMask::ResetLayerNames();
-        engine::SortingLayer::ResetLayers();
-        engine::RenderTexture::ResetTemporaryStats();
+        enginetest::ResetRenderTables();
     }
 
     // One frame of `dt` seconds (unscaled).

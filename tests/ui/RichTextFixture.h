@@ -12,16 +12,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
-#include "engine/render/LayerMask.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/RectTransformUtility.h"
 #include "engine/ui/text/Text.h"
 #include "fx/FxComponents.h"
 #include "support/FixedGlyphSource.h"
+#include "support/RenderTables.h"
 #include "ui/UiComponents.h"
 #include "ui/richtext/EmojiManager.h"
 #include "ui/richtext/RichText.h"
@@ -41,7 +38,7 @@ struct RichTextTest : restest::ResourcesTest {
 
     void SetUp() override {
         ResourcesTest::SetUp();
-        ResetTables();
+        enginetest::ResetRenderTables();
         Zor::RegisterCoreComponents();
         Zor::RegisterFxComponents();
         Zor::RegisterUiComponents();
@@ -66,13 +63,7 @@ struct RichTextTest : restest::ResourcesTest {
     }
     void TearDown() override {
         ResourcesTest::TearDown();
-        ResetTables();
-    }
-    static void ResetTables() {
-        engine::Shader::ResetRegistry();
-        engine::LayerMask::ResetLayerNames();
-        engine::SortingLayer::ResetLayers();
-        engine::RenderTexture::ResetTemporaryStats();
+        enginetest::ResetRenderTables();
     }
 
     void Frames(int n = 1, float dt = 0.1f) { engine->Steps(n, dt); }

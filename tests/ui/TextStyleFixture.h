@@ -4,16 +4,13 @@
 #include "../resources/ResourcesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
-#include "engine/render/LayerMask.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/VertexHelper.h"
 #include "engine/ui/text/Text.h"
 #include "support/FixedGlyphSource.h"
+#include "support/RenderTables.h"
 #include "ui/UiComponents.h"
 #include "ui/textstyle/TextStyleInfo.h"
 #include "ui/textstyle/TextStyleManager.h"
@@ -33,7 +30,7 @@ struct TextStyleTest : restest::ResourcesTest {
 
     void SetUp() override {
         ResourcesTest::SetUp();
-        ResetTables();
+        enginetest::ResetRenderTables();
         engine::Screen::SetResolution(1280, 720);
         Zor::RegisterUiComponents();
         auto* rect = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
@@ -42,13 +39,7 @@ struct TextStyleTest : restest::ResourcesTest {
     }
     void TearDown() override {
         ResourcesTest::TearDown();
-        ResetTables();
-    }
-    static void ResetTables() {
-        engine::Shader::ResetRegistry();
-        engine::LayerMask::ResetLayerNames();
-        engine::SortingLayer::ResetLayers();
-        engine::RenderTexture::ResetTemporaryStats();
+        enginetest::ResetRenderTables();
     }
 
     // A text at size 20 on the canvas, pivot top left.

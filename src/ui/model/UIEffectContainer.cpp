@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "resources/EffectLoad.h"
 #include "resources/ObjectLoadManager.h"
 
 namespace Zor {
@@ -32,23 +33,7 @@ void UIEffectContainer::OnDisable() {
 
 void UIEffectContainer::Load() {
     Unload(false);
-    if (!engine::Application::isPlaying() || _assetId.empty()) {
-        return;
-    }
-    ObjectLoadManager* loader = ObjectLoadManager::Instance();
-    if (!loader) {
-        engine::Log::Error("UIEffectContainer:Load Effect Failed!!assetId = {0}", _assetId);
-        return;
-    }
-    engine::Ref<UIEffectContainer> self(this);
-    _loadSerial = loader->Load(
-        _assetId, {},
-        ObjectLoadCallback::FromFunction([self](const script::LuaValue&, engine::GameObject* instance,
-                                                const std::string&, const script::LuaValue&) {
-            if (self) {
-                self->OnEffectLoaded(instance);
-            }
-        }));
+    _loadSerial = LoadEffect(this, _assetId, &UIEffectContainer::OnEffectLoaded);
 }
 
 void UIEffectContainer::Unload(bool ifCache) {

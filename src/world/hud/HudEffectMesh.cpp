@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "resources/EffectLoad.h"
 #include "resources/ObjectLoadManager.h"
 
 namespace Zor {
@@ -62,23 +63,7 @@ void HudEffectMesh::OnDestroy() {
 }
 
 void HudEffectMesh::StartLoad() {
-    if (!engine::Application::isPlaying() || _assetId.empty()) {
-        return;
-    }
-    ObjectLoadManager* loader = ObjectLoadManager::Instance();
-    if (!loader) {
-        engine::Log::Error("UIEffectContainer:Load Effect Failed!!assetId = {0}", _assetId);
-        return;
-    }
-    engine::Ref<HudEffectMesh> self(this);
-    _loadSerial = loader->Load(
-        _assetId, {},
-        ObjectLoadCallback::FromFunction([self](const script::LuaValue&, engine::GameObject* instance,
-                                                const std::string&, const script::LuaValue&) {
-            if (self) {
-                self->OnEffectLoaded(instance);
-            }
-        }));
+    _loadSerial = LoadEffect(this, _assetId, &HudEffectMesh::OnEffectLoaded);
 }
 
 void HudEffectMesh::Unload() {

@@ -182,8 +182,10 @@ TEST_F(PlatformScriptTest, FunnelReportsAScriptStartsReachTheReportServer) {
     ASSERT_TRUE(StepUntil([&] { return server.CountOf("/report_client.php") == 2; }));
     Eval("Zor.VemoReportOper.DoReportFunnelData(203, 'x', '')");
     ASSERT_TRUE(StepUntil([&] { return server.CountOf("/report_client.php") == 3; }));
-    EXPECT_THAT(server.LastBody(), ::testing::HasSubstr("&event=203&"));
-    EXPECT_THAT(server.LastBody(), ::testing::HasSubstr("&other_1=x&"));
+    // The launcher's two reports may still be on their way: the funnel's is whichever body has it.
+    EXPECT_THAT(server.Bodies("/report_client.php"),
+                ::testing::Contains(::testing::AllOf(::testing::HasSubstr("&event=203&"),
+                                                     ::testing::HasSubstr("&other_1=x&"))));
 }
 
 TEST_F(PlatformScriptTest, AFieldMapThatWouldOverflowTheReportFormIsRefused) {

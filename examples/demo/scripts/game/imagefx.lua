@@ -2,23 +2,13 @@
 -- by Zor.UISpriteGray as a disabled control would be, and a Zor.QRCodeImage that shows the game's
 -- summary (player, points, round) as a QR code, drawn again after every round.
 local log = require("game.log")
+local widgets = require("game.widgets")
 
 local imagefx = { summary = { gray = false, code = "" } }
 
 local parts = {}
 
-local function NewWidget(name, parent, x, y, w, h, ...)
-    local go = Engine.GameObject.Create(name)
-    local rect = go:AddComponent("RectTransform")
-    rect:SetParent(parent, false)
-    rect.anchoredPosition = Vector2.New(x, y)
-    rect.sizeDelta = Vector2.New(w, h)
-    local added = {}
-    for i, type in ipairs({ ... }) do
-        added[i] = go:AddComponent(type)
-    end
-    return rect, unpack(added)
-end
+local NewWidget = widgets.New
 
 local function Code(player, points, round)
     return string.format("zor-demo player=%s points=%d round=%d", player, points, round)

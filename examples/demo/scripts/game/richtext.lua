@@ -6,6 +6,7 @@
 -- `lastFrame` is the input file's time of the game's last frame, so a check knows which of the input
 -- file's link clicks (from 6.2 s on) the game was still there for.
 local log = require("game.log")
+local widgets = require("game.widgets")
 
 local richtext = { summary = { clicks = 0 } }
 
@@ -16,37 +17,21 @@ local ATLAS_WAIT = 3
 
 local state = { clock = 0 }
 
-local function NewRect(name, parent, x, y, w, h)
-    local go = Engine.GameObject.Create(name)
-    local rect = go:AddComponent("RectTransform")
-    rect:SetParent(parent, false)
-    rect.anchoredPosition = Vector2.New(x, y)
-    rect.sizeDelta = Vector2.New(w, h)
-    return rect, go
-end
-
 function richtext.Start()
-    local root = Engine.GameObject.Create("RichTextLine")
-    Engine.Object.DontDestroyOnLoad(root)
-    local canvasRect = root:AddComponent("RectTransform")
-    local canvas = root:AddComponent("Canvas")
-    canvas.renderMode = Engine.RenderMode.ScreenSpaceOverlay
-    root:AddComponent("GraphicRaycaster")
-    state.registry = root:AddComponent("Zor.EmojiManager")
+    local canvasRect = widgets.NewCanvas("RichTextLine", 0)
+    state.registry = canvasRect.gameObject:AddComponent("Zor.EmojiManager")
     state.registry:LoadEmojiConfigs(ATLAS)
 
     -- The screen's region 960..1260 x 540..700 (the canvas's centre is the screen's).
-    local _, backObject = NewRect("Back", canvasRect, 470, 260, 300, 160)
-    local back = backObject:AddComponent("Image")
+    local _, back = widgets.New("Back", canvasRect, 470, 260, 300, 160, "Image")
     back.color = Color.New(0.1, 0.12, 0.2, 0.85)
     back.raycastTarget = false
-    local _, labelObject = NewRect("Line", canvasRect, 470, 260, 280, 140)
-    local label = labelObject:AddComponent("Text")
+    local lineRect, label = widgets.New("Line", canvasRect, 470, 260, 280, 140, "Text")
     label.font = Engine.Font.GetDefault()
     label.fontSize = 28
     label.lineSpacing = 1.2
     label.color = Color.New(1, 1, 1, 1)
-    state.rich = labelObject:AddComponent("Zor.RichText")
+    state.rich = lineRect.gameObject:AddComponent("Zor.RichText")
     state.rich.emojiSizeMode = 0 -- as tall as the text
     state.rich.hlinkClickCallback = Zor.RichText.HlinkClickCallback(function(cmd, str)
         richtext.summary.clicks = richtext.summary.clicks + 1

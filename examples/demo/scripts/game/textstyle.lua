@@ -4,6 +4,7 @@
 -- by Zor.TyperText. Bottom right of the screen (960..1260 x 20..180). Without the template the
 -- default style shows after a few seconds, so the game plays on.
 local log = require("game.log")
+local widgets = require("game.widgets")
 
 local textstyle = { summary = { loaded = false, clicked = false } }
 
@@ -14,18 +15,7 @@ local TYPED = "<color=#ffd24a>Styled</color> text, typed"
 
 local ui = {}
 
-local function NewWidget(name, parent, x, y, w, h, ...)
-    local go = Engine.GameObject.Create(name)
-    local rect = go:AddComponent("RectTransform")
-    rect:SetParent(parent, false)
-    rect.anchoredPosition = Vector2.New(x, y)
-    rect.sizeDelta = Vector2.New(w, h)
-    local added = {}
-    for i, type in ipairs({ ... }) do
-        added[i] = go:AddComponent(type)
-    end
-    return rect, unpack(added)
-end
+local NewWidget = widgets.New
 
 local function NewLabel(name, parent, x, y, w, h)
     local rect, label = NewWidget(name, parent, x, y, w, h, "Text")
@@ -36,12 +26,7 @@ local function NewLabel(name, parent, x, y, w, h)
 end
 
 local function Build()
-    local root = Engine.GameObject.Create("StyleCorner")
-    Engine.Object.DontDestroyOnLoad(root)
-    local canvasRect = root:AddComponent("RectTransform")
-    local canvas = root:AddComponent("Canvas")
-    canvas.renderMode = Engine.RenderMode.ScreenSpaceOverlay
-    root:AddComponent("GraphicRaycaster")
+    local canvasRect = widgets.NewCanvas("StyleCorner", 0)
     ui.root = canvasRect
 
     -- The screen's centre is (640, 360): the corner's centre (1110, 100) lies at (470, -260).
