@@ -31,6 +31,7 @@
 #include "ui/imagefx/UIImageDissolve.h"
 #include "ui/imagefx/UIImageTransition.h"
 #include "ui/imagefx/UISpriteGray.h"
+#include "ui/richtext/RichText.h"
 
 #include <jpeglib.h>
 
@@ -46,11 +47,6 @@ namespace uiwidgets {
 namespace {
 
 using engine::Material;
-
-// Stands for the rich-text component: the gray component knows it by its type name.
-class RichTextStandIn final : public engine::Behaviour {
-    ZOR_OBJECT(RichTextStandIn, engine::Behaviour, "Zor.RichText")
-};
 
 struct ImageEffectsTest : UiTest {
     Zor::UIRoot* root = nullptr;
@@ -162,7 +158,7 @@ TEST_F(ImageEffectsTest, GrayRichTextUsesOneCopyAndGivesTheRichTextMaterialBack)
     MakeRoot();
     auto* go = MakeObject("Line");
     auto* text = go->AddComponent<engine::Text>();
-    go->AddComponent<RichTextStandIn>();
+    auto* rich = go->AddComponent<Zor::RichText>();
     Material* shared = NewMaterial("Zor/UI/RichText");
     text->SetMaterial(shared);
     auto* gray = go->AddComponent<Zor::UISpriteGray>();
@@ -182,12 +178,16 @@ TEST_F(ImageEffectsTest, GrayRichTextUsesOneCopyAndGivesTheRichTextMaterialBack)
         engine->Step(0.1f);
         EXPECT_EQ(text->assignedMaterial(), shared) << "ungray: the rich-text material, not the default";
     }
-    EXPECT_EQ(copies.size(), 1u) << "one copy per component";
+    EXPECT_EQ(copies.size(), 1u) << "one copy per rich text";
+    EXPECT_EQ(*copies.begin(), rich->GetGrayMaterial(0.3f)) << "the rich text's own gray copy";
     EXPECT_FALSE(shared->HasProperty("_GrayValue"));
 
     engine::Ref<Material> copy = *copies.begin();
     engine::Object::DestroyImmediate(gray);
-    EXPECT_FALSE(copy) << "the copy goes with the component";
+    EXPECT_TRUE(copy) << "the copy is the rich text's";
+    engine::Object::DestroyImmediate(rich);
+    engine->Step(0.1f);
+    EXPECT_FALSE(copy) << "and goes with it";
     EXPECT_TRUE(engine::Ref<Material>(shared));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "ui/UIRoot.h"
 #include "ui/imagefx/UIIgnoreGray.h"
+#include "ui/richtext/RichText.h"
 
 #include <algorithm>
 
@@ -109,15 +110,10 @@ UISpriteGray::RichTextTarget& UISpriteGray::RichTextEntry(engine::Graphic* graph
     return _richTextTargets.emplace_back(RichTextTarget{graphic, graphic->assignedMaterial()});
 }
 
-void UISpriteGray::ApplyRichText(engine::Graphic* graphic) {
+void UISpriteGray::ApplyRichText(engine::Graphic* graphic, RichText* rich) {
     RichTextTarget& entry = RichTextEntry(graphic);
     if (_isGray) {
-        if (!_richTextGray) {
-            engine::Material* source = entry.material ? entry.material.get() : graphic->material();
-            _richTextGray = engine::ObjectStore::Create<engine::Material>(*source);
-        }
-        _richTextGray->SetFloat(kGrayValueProperty, _grayValue);
-        graphic->SetMaterial(_richTextGray.get());
+        graphic->SetMaterial(rich->GetGrayMaterial(_grayValue));
     } else {
         graphic->SetMaterial(entry.material.get());
     }
@@ -135,8 +131,8 @@ void UISpriteGray::Apply(engine::Graphic* graphic) {
         graphic->SetMaterial(_isGray ? _previewMaterial.get() : nullptr);
         return;
     }
-    if (graphic->gameObject()->GetComponent(kRichTextType)) {
-        ApplyRichText(graphic);
+    if (auto* rich = graphic->gameObject()->GetComponent<RichText>()) {
+        ApplyRichText(graphic, rich);
         return;
     }
     if (!_isGray) {
@@ -150,7 +146,7 @@ void UISpriteGray::OnDestroy() {
     m_SelfGrap = nullptr;
     m_AllGraps.clear();
     _richTextTargets.clear();
-    for (engine::Ref<engine::Material>* owned : {&_customMaterial, &_richTextGray, &_previewMaterial}) {
+    for (engine::Ref<engine::Material>* owned : {&_customMaterial, &_previewMaterial}) {
         if (*owned) {
             engine::Object::DestroyImmediate(owned->get());
         }

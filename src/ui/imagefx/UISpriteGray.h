@@ -5,11 +5,10 @@
 //
 // Materials: gray is the UI root's shared gray material, or, while grayValue is below 0.99
 // (compared in double precision), the component's private copy of it with "_GrayValue" set. A
-// graphic whose object carries RichText gets the component's one copy of its rich-text material
-// with "_GrayValue" instead (made on the first gray, destroyed with the component), and ungray gives
-// it back the rich-text material it had; any other graphic goes back to its default. The private
-// copies belong to the component and are destroyed with it; the graphics keep the material they
-// show.
+// graphic whose object carries RichText gets the rich text's own gray copy instead
+// (RichText::GetGrayMaterial, one per rich text, destroyed with it), and ungray gives it back the
+// material it had before; any other graphic goes back to its default. The private copies belong to
+// the component and are destroyed with it; the graphics keep the material they show.
 //
 // The private gray copy is made at creation from the UI root's gray material. Created without a
 // root, the component warns and makes it on first use: a copy when a root exists by then, else a
@@ -23,12 +22,12 @@
 
 namespace Zor {
 
+class RichText;
+
 class UISpriteGray final : public engine::Behaviour {
     ZOR_OBJECT(UISpriteGray, engine::Behaviour, "Zor.UISpriteGray")
 public:
     static constexpr const char* kGrayValueProperty = "_GrayValue";
-    // The type name a graphic's object carries when its text is rich text.
-    static constexpr const char* kRichTextType = "Zor.RichText";
 
     void SetIsGray(bool value);
     void SetIsApplyChildren(bool value) { _isApplyChildren = value; }
@@ -59,11 +58,10 @@ private:
     };
 
     void Apply(engine::Graphic* graphic);
-    void ApplyRichText(engine::Graphic* graphic);
+    void ApplyRichText(engine::Graphic* graphic, RichText* rich);
     RichTextTarget& RichTextEntry(engine::Graphic* graphic);
     engine::Material* GrayMaterial();
 
-    engine::Ref<engine::Material> _richTextGray;
     engine::Ref<engine::Material> _previewMaterial;
     std::vector<RichTextTarget> _richTextTargets;
 };
