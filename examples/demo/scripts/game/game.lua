@@ -66,6 +66,8 @@ function handlers.OnMessage(cmd, body)
             state.points == 1 and "" or "s"))
         imagefx.Show(state.player, state.points, verdict.round)
         assets.PlayCoin()
+        -- The last verdict can end the game before another frame: the bar takes it at once.
+        hud.Update(#state.verdicts, state.rounds)
         if #state.verdicts == state.rounds then
             state.saidBye = true
             net.Send(messages.Bye, "")
