@@ -283,6 +283,29 @@ TEST_F(DragAndReleaseTest, MouseButtonsInFramesWithATouchReachTheMouse) {
     }
 }
 
+TEST_F(DragAndReleaseTest, AClickBetweenTwoFramesStaysWhereItWasMade) {
+    // A slow frame: the mouse comes to the link, clicks it and moves on to the button before the
+    // next frame; then it comes back and clicks the link again with its press before the move.
+    auto* link = Area("link", Rect(0, 0, 100, 100));
+    link->AddComponent<ClickHandler>();
+    auto* button = Area("button", Rect(200, 0, 100, 100));
+    button->AddComponent<ClickHandler>();
+    Input::MoveMouse({250, 50});
+    Frame();
+    DispatchTrace trace;
+    Input::MoveMouse({50, 50});
+    Input::PressMouseButton(0);
+    Input::ReleaseMouseButton(0);
+    Input::MoveMouse({250, 50});
+    Input::MoveMouse({50, 50});
+    Input::PressMouseButton(0);
+    Input::MoveMouse({250, 50});
+    Input::ReleaseMouseButton(0);
+    Frames(3);
+    EXPECT_EQ(trace.Pointer(), (Lines{"down link", "up link", "click link", "down link", "up link"}))
+        << "the second press is released over the button: no click";
+}
+
 TEST_F(DragAndReleaseTest, TheWheelScrollsTheFirstScrollHandlerAbove) {
     auto* list = Area("list", Rect(0, 0, 400, 400));
     std::vector<Vector2> deltas;
