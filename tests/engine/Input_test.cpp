@@ -154,6 +154,17 @@ TEST_F(EngineTest, EventsAFrameCouldNotShowWaitForTheNextFrame) {
              Input::EndTouch(3);
          },
          {"mouse 0,0 touch 3 Ended 10,10", "mouse 0,0 touch 3 Ended 60,10"}},
+        {"events wait one frame at most",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({50, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({90, 10});
+         },
+         {"mouse 10,10 down up", "mouse 90,10 down up", "mouse 90,10"}},
         {"text keeps its place among the events that wait",
          [] {
              Input::TypeText("a");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -64,6 +65,7 @@ const char* TypedBy(KeyCode key) {
 
 struct InputState {
     std::vector<Event> queue;
+    std::size_t waited = 0;         // the events at the front of the queue that waited a frame already
     std::vector<std::string> texts; // of the queued text events
     std::set<KeyCode> held, down, up;
     bool buttonsHeld[8] = {}, buttonsDown[8] = {}, buttonsUp[8] = {};
@@ -287,13 +289,17 @@ void Input::BeginFrame(float deltaTime) {
 
     auto events = std::move(s.queue);
     auto texts = std::move(s.texts);
+    const std::size_t waited = std::exchange(s.waited, 0);
     s.queue.clear();
     s.texts.clear();
     FrameChanges changes;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
-        if (changes.MustWait(e)) {
+        // An event waits one frame at most: input that keeps coming faster than the frames does
+        // not fall further and further behind.
+        if (i >= waited && changes.MustWait(e)) {
             Requeue(s, events, texts, i);
+            s.waited = events.size() - i;
             break;
         }
         changes.Note(e);

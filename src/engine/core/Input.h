@@ -5,7 +5,8 @@
 // the frame could not show after the ones before it waits, with all after it, for the next frame:
 // a mouse move after a button or wheel event, a button's change after its release (or a second
 // press), a finger's move after its touch began and its events after its touch ended; a press and
-// a release (a touch's begin and end) in one frame read as down and up in it.
+// a release (a touch's begin and end) in one frame read as down and up in it. An event waits one
+// frame at most.
 // Screen positions are in pixels with the origin at the bottom left.
 #include "engine/core/KeyCode.h"
 #include "engine/math/Vector2.h"

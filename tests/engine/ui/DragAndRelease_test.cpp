@@ -297,11 +297,13 @@ TEST_F(DragAndReleaseTest, AClickBetweenTwoFramesStaysWhereItWasMade) {
     Input::PressMouseButton(0);
     Input::ReleaseMouseButton(0);
     Input::MoveMouse({250, 50});
+    Frames(2);
+    EXPECT_EQ(es->GetPointerData(-1)->pointerEnter.get(), button);
     Input::MoveMouse({50, 50});
     Input::PressMouseButton(0);
     Input::MoveMouse({250, 50});
     Input::ReleaseMouseButton(0);
-    Frames(3);
+    Frames(2);
     EXPECT_EQ(trace.Pointer(), (Lines{"down link", "up link", "click link", "down link", "up link"}))
         << "the second press is released over the button: no click";
 }
