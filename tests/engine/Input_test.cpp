@@ -1,6 +1,12 @@
 #include "engine/core/Input.h"
 #include "support/EngineFixture.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using enginetest::EngineTest;
 
@@ -63,4 +69,120 @@ TEST_F(EngineTest, MouseAndTouchPhasesPerFrame) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     engine->Step(0.016f);
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+namespace {
+
+// What a frame shows of the mouse, the touches and the typed text.
+std::string FrameShows() {
+    std::string s = fmt::format("mouse {},{}", Input::mousePosition().x, Input::mousePosition().y);
+    s += Input::GetMouseButtonDown(0) ? " down" : "";
+    s += Input::GetMouseButtonUp(0) ? " up" : "";
+    s += Input::GetMouseButton(0) ? " held" : "";
+    s += Input::mouseScrollDelta().y != 0 ? fmt::format(" wheel {}", Input::mouseScrollDelta().y) : "";
+    for (const Touch& t : Input::touches()) {
+        s += fmt::format(" touch {} {} {},{}", t.fingerId, EnumName(t.phase), t.position.x, t.position.y);
+    }
+    return Input::inputString().empty() ? s : s + " text " + Input::inputString();
+}
+
+} // namespace
+
+TEST_F(EngineTest, EventsAFrameCouldNotShowWaitForTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> feed; // all between two frames
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {"a click, then a move away",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({90, 10});
+         },
+         {"mouse 10,10 down up", "mouse 90,10"}},
+        {"moves, then a click: the click where the moves ended",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::MoveMouse({50, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+         },
+         {"mouse 50,10 down up", "mouse 50,10"}},
+        {"a press, then a move",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::PressMouseButton(0);
+             Input::MoveMouse({90, 10});
+             Input::ReleaseMouseButton(0);
+         },
+         {"mouse 10,10 down held", "mouse 90,10 up"}},
+        {"two clicks",
+         [] {
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+         },
+         {"mouse 0,0 down up", "mouse 0,0 down up"}},
+        {"a wheel step, then a move",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::Scroll({0, -1});
+             Input::MoveMouse({90, 10});
+         },
+         {"mouse 10,10 wheel -1", "mouse 90,10"}},
+        {"a touch begins, then moves",
+         [] {
+             Input::BeginTouch(3, {10, 10});
+             Input::MoveTouch(3, {10, 40});
+         },
+         {"mouse 0,0 touch 3 Began 10,10", "mouse 0,0 touch 3 Moved 10,40"}},
+        {"a tap in one frame",
+         [] {
+             Input::BeginTouch(3, {10, 10});
+             Input::EndTouch(3);
+         },
+         {"mouse 0,0 touch 3 Ended 10,10", "mouse 0,0"}},
+        {"two taps of one finger",
+         [] {
+             Input::BeginTouch(3, {10, 10});
+             Input::EndTouch(3);
+             Input::BeginTouch(3, {60, 10});
+             Input::EndTouch(3);
+         },
+         {"mouse 0,0 touch 3 Ended 10,10", "mouse 0,0 touch 3 Ended 60,10"}},
+        {"events wait one frame at most",
+         [] {
+             Input::MoveMouse({10, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({50, 10});
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({90, 10});
+         },
+         {"mouse 10,10 down up", "mouse 90,10 down up", "mouse 90,10"}},
+        {"text keeps its place among the events that wait",
+         [] {
+             Input::TypeText("a");
+             Input::PressMouseButton(0);
+             Input::ReleaseMouseButton(0);
+             Input::MoveMouse({90, 10});
+             Input::TypeText("b");
+         },
+         {"mouse 0,0 down up text a", "mouse 90,10 text b"}},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        c.feed();
+        std::vector<std::string> frames;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            engine->Step(0.016f);
+            frames.push_back(FrameShows());
+        }
+        EXPECT_EQ(frames, c.frames) << c.name;
+    }
 }

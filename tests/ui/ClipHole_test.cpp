@@ -3,6 +3,7 @@
 // own object, the forced pointer up, and the drag mode's drop-area report.
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/math/Rect.h"
 #include "engine/render/FragmentProgram.h"
@@ -307,6 +308,42 @@ TEST_F(ClipHoleTest, DragModeReportsTheDropArea) {
         EXPECT_EQ(HeardBy(source), d.heard);
         EXPECT_EQ(reports, d.reported);
         EXPECT_FALSE(hole->isDraging());
+    }
+}
+
+TEST_F(ClipHoleTest, AClickInTheHoleAfterAFingerDraggedOnTheMaskGoesThrough) {
+    // The frame of the click: the one after the finger's end, or that very frame (a slow frame
+    // gathers both).
+    struct Case {
+        const char* name;
+        bool sameFrame;
+    };
+    const Case cases[] = {{"the frame after the touch", false}, {"the frame the touch ends", true}};
+    auto* target = Target("Button", {540, 960}, {200, 100});
+    raycaster->areas.insert(raycaster->areas.begin(),
+                            {mask->gameObject(), engine::Rect(0, 0, 1080, 1920)}); // on top
+    hole->OnClipTarget(target, Reporter(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeardBy(target).clear();
+        reports.clear();
+        engine::Input::BeginTouch(0, {540, 100});
+        engine->Step(0.1f);
+        for (float y : {130.0f, 160.0f, 240.0f}) {
+            engine::Input::MoveTouch(0, {540, y});
+            engine->Step(0.1f);
+        }
+        engine::Input::EndTouch(0);
+        if (!c.sameFrame) {
+            engine->Step(0.1f);
+        }
+        engine::Input::MoveMouse({540, 960});
+        engine::Input::PressMouseButton(0);
+        engine::Input::ReleaseMouseButton(0);
+        engine->Step(0.1f);
+        engine->Step(0.1f);
+        EXPECT_EQ(HeardBy(target), (std::vector<std::string>{"down", "up", "click"}));
+        EXPECT_EQ(reports, std::vector<std::string>{"Button true"}) << "the finger's drag made no click";
     }
 }
 

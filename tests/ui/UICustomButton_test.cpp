@@ -2,7 +2,10 @@
 // at the long-press boundary; presses ended by disabling or a change of focus; any pointer button
 // and a non-interactable button; its log lines and profiler markers.
 #include "UiFixture.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/ui/events/BaseRaycaster.h"
+#include "engine/ui/events/EventSystem.h"
 #include "ui/buttons/UICustomButton.h"
 
 #include <fmt/format.h>
@@ -76,6 +79,33 @@ TEST_F(ButtonTest, EventsOfOnePressInOrder) {
         Up();
         EXPECT_EQ(events, c.expected);
     }
+}
+
+// Hits one object wherever the pointer is.
+class WholeScreenRaycaster final : public engine::BaseRaycaster {
+    ZOR_OBJECT(WholeScreenRaycaster, engine::BaseRaycaster, "Test.WholeScreenRaycaster")
+public:
+    engine::Ref<engine::GameObject> object;
+    void Raycast(const engine::PointerEventData&, std::vector<engine::RaycastResult>& out) override {
+        engine::RaycastResult r;
+        r.gameObject = object;
+        r.module = this;
+        out.push_back(r);
+    }
+    const engine::Camera* eventCamera() const override { return nullptr; }
+};
+
+TEST_F(ButtonTest, AQuickClickAfterALongFrameIsAClick) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject::Create("Raycaster")->AddComponent<WholeScreenRaycaster>()->object =
+        button->gameObject();
+    engine->Step(0.016f);
+    // The press comes in a frame that took 0.8 s, the release in the next one of 1/60 s.
+    engine::Input::PressMouseButton(0);
+    engine->Step(0.8f);
+    engine::Input::ReleaseMouseButton(0);
+    engine->Step(1.0f / 60.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"down@0.000", "click@0.000", "up@0.000"}));
 }
 
 TEST_F(ButtonTest, OneSecondHoldAtSixtyFrames) {

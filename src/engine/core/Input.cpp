@@ -1,7 +1,9 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -63,6 +65,7 @@ const char* TypedBy(KeyCode key) {
 
 struct InputState {
     std::vector<Event> queue;
+    std::size_t waited = 0;         // the events at the front of the queue that waited a frame already
     std::vector<std::string> texts; // of the queued text events
     std::set<KeyCode> held, down, up;
     bool buttonsHeld[8] = {}, buttonsDown[8] = {}, buttonsUp[8] = {};
@@ -89,6 +92,63 @@ Touch* FindTouch(int fingerId) {
         }
     }
     return nullptr;
+}
+
+// What this frame's events changed so far, for the events that must wait for the next frame
+// because this frame's state could not show them: a mouse move after a button or wheel event
+// (the click or step keeps its place), a button's change after its press and release or its
+// release, a finger's move after its touch began (a touch goes down where it began) and any event
+// of a finger after its touch ended (a new touch of that finger is not lost).
+class FrameChanges {
+public:
+    bool MustWait(const Event& e) const {
+        if (std::holds_alternative<MoveEvent>(e)) {
+            return mouseButtonOrWheel_;
+        }
+        if (const auto* b = std::get_if<ButtonEvent>(&e)) {
+            return ValidButton(b->button) && buttons_[b->button] >= (b->down ? kPressed : kReleased);
+        }
+        if (const auto* t = std::get_if<TouchEvent>(&e)) {
+            auto it = fingers_.find(t->fingerId);
+            return it != fingers_.end() && (it->second == kReleased || t->phase == TouchPhase::Moved);
+        }
+        return false;
+    }
+    void Note(const Event& e) {
+        if (std::holds_alternative<ScrollEvent>(e)) {
+            mouseButtonOrWheel_ = true;
+        } else if (const auto* b = std::get_if<ButtonEvent>(&e)) {
+            if (ValidButton(b->button)) {
+                mouseButtonOrWheel_ = true;
+                // A press then a release is one frame's click.
+                buttons_[b->button] = b->down ? std::max(buttons_[b->button], kPressed) : kReleased;
+            }
+        } else if (const auto* t = std::get_if<TouchEvent>(&e)) {
+            if (t->phase == TouchPhase::Began) {
+                fingers_.emplace(t->fingerId, kPressed);
+            } else if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+                fingers_[t->fingerId] = kReleased;
+            }
+        }
+    }
+
+private:
+    static constexpr int kPressed = 1;
+    static constexpr int kReleased = 2;
+    bool mouseButtonOrWheel_ = false;
+    int buttons_[8] = {};        // kPressed or kReleased this frame
+    std::map<int, int> fingers_; // the fingers that began or ended this frame
+};
+
+// Queues events[from..] again, with their texts, for the next frame.
+void Requeue(InputState& s, std::vector<Event>& events, std::vector<std::string>& texts, std::size_t from) {
+    for (std::size_t i = from; i < events.size(); ++i) {
+        if (auto* text = std::get_if<TextEvent>(&events[i])) {
+            s.texts.push_back(std::move(texts[text->index]));
+            text->index = s.texts.size() - 1;
+        }
+        s.queue.push_back(events[i]);
+    }
 }
 
 } // namespace
@@ -229,9 +289,20 @@ void Input::BeginFrame(float deltaTime) {
 
     auto events = std::move(s.queue);
     auto texts = std::move(s.texts);
+    const std::size_t waited = std::exchange(s.waited, 0);
     s.queue.clear();
     s.texts.clear();
-    for (const Event& e : events) {
+    FrameChanges changes;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
+        // An event waits one frame at most: input that keeps coming faster than the frames does
+        // not fall further and further behind.
+        if (i >= waited && changes.MustWait(e)) {
+            Requeue(s, events, texts, i);
+            s.waited = events.size() - i;
+            break;
+        }
+        changes.Note(e);
         if (auto* k = std::get_if<KeyEvent>(&e)) {
             if (k->down) {
                 if (s.held.insert(k->key).second) {

@@ -1,7 +1,12 @@
 #pragma once
 // Keyboard, mouse and touch input as the frame sees it. Events fed in (by the player's window
 // or by tests) take effect at the start of the next frame: a key pressed then reads as down for
-// exactly that frame, as held until released, and as up for the frame of its release.
+// exactly that frame, as held until released, and as up for the frame of its release. An event
+// the frame could not show after the ones before it waits, with all after it, for the next frame:
+// a mouse move after a button or wheel event, a button's change after its release (or a second
+// press), a finger's move after its touch began and its events after its touch ended; a press and
+// a release (a touch's begin and end) in one frame read as down and up in it. An event waits one
+// frame at most.
 // Screen positions are in pixels with the origin at the bottom left.
 #include "engine/core/KeyCode.h"
 #include "engine/math/Vector2.h"

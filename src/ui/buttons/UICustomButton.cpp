@@ -31,6 +31,7 @@ void UICustomButton::OnPointerDown(engine::PointerEventData& e) {
     Selectable::OnPointerDown(e);
     _pressTime = 0.0f;
     _pressed = true;
+    _pressFrame = engine::Time::frameCount();
     _longPressTriggered = false;
     _nextPulseTime = _longPressDelay;
     Fire(_onPressDown, "UICustomButton:OnPressDown", "CustomButton.OnPressDown");
@@ -49,7 +50,7 @@ void UICustomButton::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void UICustomButton::Update() {
-    if (!_pressed) {
+    if (!_pressed || engine::Time::frameCount() == _pressFrame) {
         return;
     }
     _pressTime += engine::Time::deltaTime();

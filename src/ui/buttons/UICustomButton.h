@@ -4,10 +4,13 @@
 // + _pulseTimeSpace, ... (at most one per frame; the long press first), then on release a click
 // when the press was shorter than _longPressDelay, then press up. Any pointer button presses it,
 // interactable or not. Disabling it or a change of application focus ends a press silently: no
-// click, no press up, and the pointer up that follows is ignored.
+// click, no press up, and the pointer up that follows is ignored. The press lasts from the frame
+// after the one it came in: a quick click after a long frame is still a click.
 #include "engine/core/SerializedFields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Selectable.h"
+
+#include <cstdint>
 
 namespace Zor {
 
@@ -43,6 +46,8 @@ private:
     Event _onPulse;
     Event _onPressUp;
     Event _onPressDown;
+    // The frame the press came in: its frame time passed before the press, not during it.
+    std::int64_t _pressFrame = -1;
 };
 
 } // namespace Zor

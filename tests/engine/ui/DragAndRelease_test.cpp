@@ -3,6 +3,9 @@
 // buttons, touches.
 #include "EventHelpers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using namespace engine;
@@ -221,6 +224,88 @@ TEST_F(DragAndReleaseTest, ATouchBegunAndEndedBetweenTwoFramesIsAPressAndAReleas
     Input::EndTouch(1);
     Frame();
     EXPECT_EQ(trace.lines, (Lines{"enter a", "down a", "potential a", "up a", "click a", "exit a"}));
+}
+
+TEST_F(DragAndReleaseTest, MouseButtonsInFramesWithATouchReachTheMouse) {
+    // One frame's input: a touch on the pad, the mouse at (50, 50) over the button.
+    struct Step {
+        enum class Touch { None, Begin, Move, End } touch = Touch::None;
+        bool press = false;
+        bool release = false;
+    };
+    using T = Step::Touch;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a click in a frame of a held touch", {{T::Begin}, {T::Move, true, true}, {T::End}}},
+        {"a click in the frame a touch ends", {{T::Begin}, {T::Move}, {T::End, true, true}}},
+        {"a click in the frame a touch begins", {{T::Begin, true, true}, {T::End}}},
+        {"pressed before the touch, released while touching",
+         {{T::None, true}, {T::Begin}, {T::Move, false, true}, {T::End}}},
+        {"pressed while touching, released after it", {{T::Begin, true}, {T::End}, {T::None, false, true}}},
+    };
+    const Lines click{"down button", "up button", "click button"};
+    for (const Case& c : cases) {
+        auto* button = Area("button", Rect(0, 0, 100, 100));
+        button->AddComponent<ClickHandler>();
+        auto* pad = Area("pad", Rect(200, 0, 100, 100));
+        pad->AddComponent<AnyHandler>();
+        Input::MoveMouse({50, 50});
+        Frame();
+        DispatchTrace trace;
+        float y = 20;
+        for (const Step& s : c.steps) {
+            if (s.touch == T::Begin) {
+                Input::BeginTouch(0, {250, y});
+            } else if (s.touch == T::Move) {
+                Input::MoveTouch(0, {250, y += 30});
+            } else if (s.touch == T::End) {
+                Input::EndTouch(0);
+            }
+            if (s.press) {
+                Input::PressMouseButton(0);
+            }
+            if (s.release) {
+                Input::ReleaseMouseButton(0);
+            }
+            Frame();
+        }
+        Lines mouse;
+        std::copy_if(trace.lines.begin(), trace.lines.end(), std::back_inserter(mouse),
+                     [](const std::string& line) { return line.ends_with(" button"); });
+        EXPECT_EQ(mouse, click) << c.name;
+        EXPECT_FALSE(es->GetPointerData(0)) << c.name << ": the touch's record is gone";
+        Object::DestroyImmediate(button);
+        Object::DestroyImmediate(pad);
+        raycaster->areas.clear();
+    }
+}
+
+TEST_F(DragAndReleaseTest, AClickBetweenTwoFramesStaysWhereItWasMade) {
+    // A slow frame: the mouse comes to the link, clicks it and moves on to the button before the
+    // next frame; then it comes back and clicks the link again with its press before the move.
+    auto* link = Area("link", Rect(0, 0, 100, 100));
+    link->AddComponent<ClickHandler>();
+    auto* button = Area("button", Rect(200, 0, 100, 100));
+    button->AddComponent<ClickHandler>();
+    Input::MoveMouse({250, 50});
+    Frame();
+    DispatchTrace trace;
+    Input::MoveMouse({50, 50});
+    Input::PressMouseButton(0);
+    Input::ReleaseMouseButton(0);
+    Input::MoveMouse({250, 50});
+    Frames(2);
+    EXPECT_EQ(es->GetPointerData(-1)->pointerEnter.get(), button);
+    Input::MoveMouse({50, 50});
+    Input::PressMouseButton(0);
+    Input::MoveMouse({250, 50});
+    Input::ReleaseMouseButton(0);
+    Frames(2);
+    EXPECT_EQ(trace.Pointer(), (Lines{"down link", "up link", "click link", "down link", "up link"}))
+        << "the second press is released over the button: no click";
 }
 
 TEST_F(DragAndReleaseTest, TheWheelScrollsTheFirstScrollHandlerAbove) {

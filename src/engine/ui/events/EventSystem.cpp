@@ -212,6 +212,16 @@ constexpr PointerEventData::InputButton kMouseButtons[] = {PointerEventData::Inp
                                                            PointerEventData::InputButton::Right,
                                                            PointerEventData::InputButton::Middle};
 
+// A mouse button goes down, is held or comes up this frame.
+bool MouseButtonsActive() {
+    for (int b = 0; b < 3; ++b) {
+        if (Input::GetMouseButtonDown(b) || Input::GetMouseButton(b) || Input::GetMouseButtonUp(b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 EventSystem* EventSystem::current() {
@@ -331,7 +341,13 @@ void EventSystem::Process() {
             return;
         }
     }
-    if (!(Input::touchCount() > 0 ? ProcessTouches() : ProcessMouse())) {
+    // While touching, the mouse is left alone but for its buttons: a press or release that comes
+    // in the same frame as a touch (a slow frame gathers both) still reaches its pointer.
+    const bool touching = Input::touchCount() > 0;
+    if (touching && !ProcessTouches()) {
+        return;
+    }
+    if ((!touching || MouseButtonsActive()) && !ProcessMouse()) {
         return;
     }
     if (!update.used()) {

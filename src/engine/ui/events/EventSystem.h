@@ -4,7 +4,8 @@
 //
 // Process, in this order (docs/ui.md, "Event system", has every step):
 // 1. IUpdateSelectedHandler on the selected object (input fields type here);
-// 2. the pointers: the touches when Input::touchCount() > 0, else the mouse (left -1, right -2,
+// 2. the pointers: the touches when Input::touchCount() > 0 (and then the mouse only in a frame
+//    where one of its buttons is down, held or up), else the mouse (left -1, right -2,
 //    middle -3, one raycast shared by the three). Per pointer: position, delta, RaycastAll (the
 //    first result is pointerCurrentRaycast), then enter/exit, press, release (pointer up, click,
 //    drop, end drag), drag (threshold pixelDragThreshold; a drag that begins makes its press
