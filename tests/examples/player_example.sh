@@ -38,21 +38,22 @@ expect_lines() { # file, lines...
 
 mkdir -p "$work/demo"
 cp -r "$game/Data" "$work/demo/" # the built installation, without what earlier plays left
-"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 150 >"$work/patch.txt" 2>&1 &
+"$patch_server" "$versions" --port 0 --port-file "$work/patch_port" --seconds 500 >"$work/patch.txt" 2>&1 &
 patch_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/patch_port" ]] && break; sleep 0.05; done
 [[ -s "$work/patch_port" ]] || fail "the patch server did not start"
 patch_port="$(cat "$work/patch_port")"
 ver="VersionBaseUrl=http://127.0.0.1:$patch_port/ver"
 # One game after another; the time limit only bounds a hang.
-"$server" --port 0 --port-file "$work/port" --seconds 120 >"$work/server.txt" 2>&1 &
+"$server" --port 0 --port-file "$work/port" --seconds 500 >"$work/server.txt" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/port" ]] && break; sleep 0.05; done
 [[ -s "$work/port" ]] || fail "the example server did not start"
 port="$(cat "$work/port")"
 
-# The game plays three rounds, then says bye and quits when the server closes.
-"$player" "$work/demo" --seconds 40 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
+# The game plays three rounds, then says bye and quits when the server closes. The time limits
+# here only bound a hang: in a thread-sanitizer build a frame of the example takes seconds.
+"$player" "$work/demo" --seconds 150 --fps 60 --set "ExampleServerPort=$port" --set "ExamplePlayer=tester" \
   --set "$ver" >"$work/out.txt" 2>&1 || fail "the player exited with $?"
 # The launcher extracted, patched 1.0.0 -> 1.0.1 -> 1.0.2 with its progress shown, then launched.
 expect_lines "$work/out.txt" "launcher: Extracting... 0%" "launcher: Extracting... 100%" \
@@ -157,23 +158,27 @@ done
 # the version check finds nothing to patch. Its rounds start on the replayed click of the start
 # button, and its last frame is written as a PNG.
 cp "$work/patch.txt" "$work/patch.txt.before"
-"$player" "$work/demo" --seconds 40 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
+"$player" "$work/demo" --seconds 150 --fps 60 --set "ExampleServerPort=$port" --set "$ver" --input "$input" \
   --screenshot "$work/last.png" >"$work/out.txt" 2>&1 || fail "the second game exited with $?"
 expect_lines "$work/out.txt" "[demo] start panel: the start button was clicked" "[demo] round 3:"
 # The input file's drags and wheel steps move the map camera unless the first round's hint held
 # them back until the game was over (its timeline shifts with the launch); then the script did.
 grep -qE "\[demo\] world: (the input moves the camera|no input moved the camera; the script moves it)" \
   "$work/out.txt" || fail "neither the input nor the script moved the map camera"
-# The first round's guess is the replayed click on button 5 through the hint's hole; the later
-# rounds take the next click on a guess button or guess by themselves (a slow machine's clicks may
-# all come before them).
+# The replayed click on button 5 goes through the hint's hole.
 expect_lines "$work/out.txt" "[demo] hint: a click went through the hole to Guess5 (inTarget true)" \
-  "[demo] round 1: button 5 clicked, the guess is 5" "[demo] round 1: guessed 5," "[demo] history: row 2 shows round 3"
-for round in 2 3; do
+  "[demo] history: row 2 shows round 3"
+# Each round takes a click or, when the clicks came too late for it (a sanitizer build's frames
+# take seconds, and events wait for the frames), guesses by itself; the first round's click can
+# only be 5.
+for round in 1 2 3; do
   grep -qE "\[demo\] round $round: (button [0-9]+ clicked, the guess is|no click in 2 seconds)" "$work/out.txt" ||
     fail "round $round neither took a click nor guessed by itself"
 done
-expect_lines "$work/demo/demo_summary.json" '"how":"clicked"'
+grep -qE "\[demo\] round 1: button [0-46-9]" "$work/out.txt" && fail "the first round took a click outside the hint's hole"
+if grep -qF "clicked, the guess is" "$work/out.txt"; then
+  expect_lines "$work/demo/demo_summary.json" '"how":"clicked"'
+fi
 # The input file clicks the rich-text line's link from 4 s on; whether one lands depends on where
 # the game's timeline stands (the first round's hint holds clicks back), so a logged click must
 # name the link's command (the replayed click itself is checked by the UI script tests).
@@ -196,8 +201,9 @@ grep -qF "patchlist.txt" "$work/patch.second.txt" && fail "the second start fetc
 # Ctrl-C ends the game cleanly: the quit and destroy steps run (the score is saved) and exit is 0.
 "$player" "$work/demo" --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1 &
 player_pid=$!
-# Its first round comes a few seconds after the welcome, the last one some seconds later: in between.
-for _ in $(seq 1 400); do grep -qF "[demo] round 1: guessed" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
+# Its first round comes a few seconds after the welcome (a minute or two in a sanitizer build), the
+# last one some seconds later: in between.
+for _ in $(seq 1 2400); do grep -qF "[demo] round 1: guessed" "$work/out.txt" 2>/dev/null && break; sleep 0.05; done
 grep -qF "[demo] round 1: guessed" "$work/out.txt" || { kill "$player_pid"; fail "the third game did not start"; }
 kill -INT "$player_pid" || fail "the player was gone before SIGINT"
 set +e
@@ -209,7 +215,7 @@ grep -qF "[demo] finished with" "$work/out.txt" || fail "SIGINT skipped the dest
 # Without the server the game ends at once with a clear message and exit code 3.
 stop_server
 set +e
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
+"$player" "$work/demo" --seconds 60 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
 set -e
 [[ $rc -eq 3 ]] || fail "a game without its server exited with $rc, not 3"
 expect_lines "$work/out.txt" "[demo] the example server at 127.0.0.1:$port is not there" \
@@ -220,7 +226,7 @@ grep -qF "[demo] finished with" "$work/out.txt" && fail "a game that was not pla
 # language), presses OK for the player and ends the start: nothing of the game runs.
 stop_patch_server
 set +e
-"$player" "$work/demo" --seconds 20 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
+"$player" "$work/demo" --seconds 60 --fps 60 --set "ExampleServerPort=$port" --set "$ver" >"$work/out.txt" 2>&1; rc=$?
 set -e
 [[ $rc -eq 1 ]] || fail "a start without the version server exited with $rc, not 1"
 expect_lines "$work/out.txt" "launcher box: Update: Update Failed!! [OK]" "launcher box: pressed OK" \
