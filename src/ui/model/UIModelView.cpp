@@ -3,7 +3,6 @@
 #include "core/util/Utility.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LayerMask.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -26,13 +25,7 @@ engine::Ref<engine::Transform>& SharedRoot() {
 } // namespace
 
 engine::Transform* UIModelView::globalUIModelRoot() {
-    engine::Ref<engine::Transform>& root = SharedRoot();
-    if (!root || root->destroyPending()) {
-        engine::GameObject* go = engine::GameObject::Create("UIModelRoot");
-        engine::Object::DontDestroyOnLoad(go);
-        root = go->transform();
-    }
-    return root.get();
+    return SharedModelRoot(SharedRoot(), "UIModelRoot", engine::Vector3{});
 }
 
 ModelSlots& UIModelView::s_slots() {
@@ -193,11 +186,8 @@ engine::Transform* UIModelView::EnsureModelRoot() {
         _modelIndex = s_slots().Take();
     }
     if (!_modelRoot) {
-        engine::GameObject* go = engine::GameObject::Create("ModelRoot_" + std::to_string(_modelIndex));
-        go->transform()->SetParent(globalUIModelRoot(), false);
-        go->transform()->SetLocalPosition(ModelRootPosition(_modelIndex));
-        go->SetLayer(engine::LayerMask::NameToLayer(kModelLayerName));
-        _modelRoot = go->transform();
+        _modelRoot = MakeModelRoot("ModelRoot_" + std::to_string(_modelIndex), globalUIModelRoot(),
+                                   ModelRootPosition(_modelIndex));
     }
     return _modelRoot.get();
 }

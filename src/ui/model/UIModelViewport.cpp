@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LayerMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/layout/RectTransformUtility.h"
@@ -26,14 +25,7 @@ engine::Ref<engine::Transform>& SharedRoot() {
 } // namespace
 
 engine::Transform* UIModelViewport::globalUIModelRoot() {
-    engine::Ref<engine::Transform>& root = SharedRoot();
-    if (!root || root->destroyPending()) {
-        engine::GameObject* go = engine::GameObject::Create("UIModelViewportRoot");
-        go->transform()->SetPosition({0.0f, kSharedRootY, 0.0f});
-        engine::Object::DontDestroyOnLoad(go);
-        root = go->transform();
-    }
-    return root.get();
+    return SharedModelRoot(SharedRoot(), "UIModelViewportRoot", {0.0f, kSharedRootY, 0.0f});
 }
 
 ModelSlots& UIModelViewport::s_slots() {
@@ -178,12 +170,8 @@ engine::Transform* UIModelViewport::EnsureModelRoot() {
         _modelIndex = s_slots().Take();
     }
     if (!_modelRoot) {
-        engine::GameObject* go =
-            engine::GameObject::Create("ModelViewportRoot_" + std::to_string(_modelIndex));
-        go->transform()->SetParent(globalUIModelRoot(), false);
-        go->transform()->SetLocalPosition(ModelRootPosition(_modelIndex));
-        go->SetLayer(engine::LayerMask::NameToLayer(kModelLayerName));
-        _modelRoot = go->transform();
+        _modelRoot = MakeModelRoot("ModelViewportRoot_" + std::to_string(_modelIndex), globalUIModelRoot(),
+                                   ModelRootPosition(_modelIndex));
     }
     return _modelRoot.get();
 }
