@@ -34,4 +34,14 @@ int LoadEffect(Owner* owner, const std::string& assetId, void (Owner::*onLoaded)
                             }));
 }
 
+// Cancels the load of that serial when one is pending (and a loader is there); `serial` is 0 after.
+inline void CancelEffectLoad(int& serial) {
+    if (serial > 0) {
+        if (ObjectLoadManager* loader = ObjectLoadManager::Instance()) {
+            loader->CancelLoad(serial);
+        }
+    }
+    serial = 0;
+}
+
 } // namespace Zor

@@ -40,13 +40,8 @@ void UIEffectContainer::Unload(bool ifCache) {
     if (!engine::Application::isPlaying()) {
         return;
     }
+    CancelEffectLoad(_loadSerial);
     ObjectLoadManager* loader = ObjectLoadManager::Instance();
-    if (_loadSerial > 0) {
-        if (loader) {
-            loader->CancelLoad(_loadSerial);
-        }
-        _loadSerial = 0;
-    }
     if (_model) {
         engine::GameObject* instance = _model.get();
         _model = nullptr;

@@ -49,15 +49,10 @@ void HudEffectMesh::Start() {
 }
 
 void HudEffectMesh::OnDestroy() {
-    if (ObjectLoadManager* loader = ObjectLoadManager::Instance()) {
-        if (_loadSerial > 0) {
-            loader->CancelLoad(_loadSerial);
-        }
-        if (_effectGo) {
-            loader->Unload(_assetId, _effectGo.get(), false);
-        }
+    CancelEffectLoad(_loadSerial);
+    if (ObjectLoadManager* loader = ObjectLoadManager::Instance(); loader && _effectGo) {
+        loader->Unload(_assetId, _effectGo.get(), false);
     }
-    _loadSerial = 0;
     _effectGo = nullptr;
     _assetId.clear();
 }
@@ -70,13 +65,8 @@ void HudEffectMesh::Unload() {
     if (!engine::Application::isPlaying()) {
         return;
     }
+    CancelEffectLoad(_loadSerial);
     ObjectLoadManager* loader = ObjectLoadManager::Instance();
-    if (_loadSerial > 0) {
-        if (loader) {
-            loader->CancelLoad(_loadSerial);
-        }
-        _loadSerial = 0;
-    }
     if (_effectGo) {
         if (loader) {
             loader->Unload(_assetId, _effectGo.get(), true);
