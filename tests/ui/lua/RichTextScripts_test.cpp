@@ -53,7 +53,7 @@ struct RichTextScriptsTest : RichTextTest {
         lua_register(L, "makeRichText", &MakeRich);
         lua_register(L, "clickAt", &ClickAt);
         lua_register(L, "makeBox", &MakeBox);
-        lua_register(L, "logged", &Logged);
+        luacases::RegisterLogged(L, &log);
         lua_register(L, "logCount", &LogCount);
     }
     void TearDown() override {
@@ -108,13 +108,6 @@ struct RichTextScriptsTest : RichTextTest {
             auto* empty = engine::GameObject::Create("Empty");
             empty->AddComponent<engine::RectTransform>()->SetParent(box->transform(), false);
             script::PushEngineObject(L, module);
-            return 1;
-        });
-    }
-    static int Logged(lua_State* L) {
-        return script::Guard(L, [L] {
-            const engine::LogType type = LevelOf(L);
-            lua_pushboolean(L, g_test->log.Contains(type, script::Stack<std::string>::Read(L, 2)));
             return 1;
         });
     }
