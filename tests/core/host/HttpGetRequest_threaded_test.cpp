@@ -65,7 +65,7 @@ TEST_F(HttpGetRequestTest, AnswersSuccessAndEachKindOfFailure) {
 TEST_F(HttpGetRequestTest, OverlappingRequestsReachTheirOwnCallbacks) {
     peer.Put("/a", "A");
     peer.Put("/b", "B");
-    peer.Drip("/a", 1, 100); // /a finishes after /b
+    peer.Drip("/a", 1, 300); // /a finishes well after /b (a loaded machine too), before the time-out
     http->GetRequest(peer.url("/a"), Recorder("first"));
     http->GetRequest(peer.url("/b"), Recorder("second"));
     EXPECT_EQ(http->pendingCount(), 2);
