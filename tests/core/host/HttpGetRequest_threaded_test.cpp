@@ -26,7 +26,7 @@ struct HttpGetRequestTest : hosttest::ComponentTest {
     }
     // Steps frames until `n` answers arrived (bounded).
     void WaitForAnswers(std::size_t n) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (answers.size() < n && std::chrono::steady_clock::now() < until) {
             engine->Step(0.01f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -63,14 +63,18 @@ TEST_F(HttpGetRequestTest, AnswersSuccessAndEachKindOfFailure) {
 }
 
 TEST_F(HttpGetRequestTest, OverlappingRequestsReachTheirOwnCallbacks) {
+    http->timeoutMilliseconds = 10000; // the order comes from the held answer, not from timing
     peer.Put("/a", "A");
     peer.Put("/b", "B");
-    peer.Drip("/a", 1, 300); // /a finishes well after /b (a loaded machine too), before the time-out
+    peer.Hold("/a"); // /a answers only after /b's answer arrived
     http->GetRequest(peer.url("/a"), Recorder("first"));
     http->GetRequest(peer.url("/b"), Recorder("second"));
     EXPECT_EQ(http->pendingCount(), 2);
+    WaitForAnswers(1);
+    peer.Release("/a");
     WaitForAnswers(2);
     EXPECT_EQ(answers, (std::vector<std::string>{"second ok B", "first ok A"}));
+    EXPECT_EQ(http->pendingCount(), 0);
 }
 
 TEST_F(HttpGetRequestTest, ScriptCallbackGetsTheBody) {
@@ -80,7 +84,7 @@ TEST_F(HttpGetRequestTest, ScriptCallbackGetsTheBody) {
         "test");
     http->GetRequest(peer.url("/json"), Make<HttpGetRequest::HttpResponseCallback>(
                                             "onAnswer", &hosttest::GlobalBridge::CallBoolString));
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (Global("got") == "nil" && std::chrono::steady_clock::now() < until) {
         engine->Step(0.01f);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
