@@ -1,6 +1,7 @@
 #include "engine/render/FragmentProgram.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TextureSampler.h"
 
 #include <map>
@@ -13,9 +14,10 @@ namespace {
 Color Gray(const FragmentInput& in) {
     const Color c = FragmentPrograms::Default(in);
     // The shader's default is fully grey: the UI root's shared gray material never sets it.
-    const float amount = !in.material                             ? 0.0f
-                         : in.material->HasProperty("_GrayValue") ? in.material->GetFloat("_GrayValue")
-                                                                  : 1.0f;
+    static const int grayValue = Shader::PropertyToID("_GrayValue");
+    const float amount = !in.material                          ? 0.0f
+                         : in.material->HasProperty(grayValue) ? in.material->GetFloat(grayValue)
+                                                               : 1.0f;
     const float grey = c.grayscale();
     return {c.r + (grey - c.r) * amount, c.g + (grey - c.g) * amount, c.b + (grey - c.b) * amount, c.a};
 }
@@ -61,11 +63,15 @@ const FragmentProgram& FragmentPrograms::Find(std::string_view shaderName) {
 }
 
 Color FragmentPrograms::Default(const FragmentInput& in) {
-    return Sample(in.mainTexture, Vector2{in.uv0.x, in.uv0.y}) * in.color;
+    return SampleMain(in, Vector2{in.uv0.x, in.uv0.y}) * in.color;
 }
 
 Color FragmentPrograms::Sample(const Texture* texture, const Vector2& uv) {
     return TextureSampler(texture, TextureSampler::Addressing::TextureWrap, Color::white).Sample(uv);
+}
+
+Color FragmentPrograms::SampleMain(const FragmentInput& in, const Vector2& uv) {
+    return in.mainSampler ? in.mainSampler->Sample(uv) : Sample(in.mainTexture, uv);
 }
 
 void FragmentPrograms::Reset() {

@@ -17,6 +17,7 @@ namespace engine {
 
 class Material;
 class Texture;
+class TextureSampler;
 
 struct FragmentInput {
     Color color; // the interpolated vertex colour times the draw's tint
@@ -24,6 +25,8 @@ struct FragmentInput {
     Vector2 pixel;                        // the target pixel's centre
     const Material* material = nullptr;   // may be null
     const Texture* mainTexture = nullptr; // may be null (samples white)
+    // mainTexture's sampler, made once for the whole draw; null reads mainTexture afresh.
+    const TextureSampler* mainSampler = nullptr;
 };
 
 using FragmentProgram = std::function<Color(const FragmentInput&)>;
@@ -34,12 +37,14 @@ public:
     static void Register(std::string_view shaderName, FragmentProgram program);
     // The program of that shader name; Default's program when there is none.
     static const FragmentProgram& Find(std::string_view shaderName);
-    // Sample(mainTexture, uv0.xy) times color.
+    // SampleMain(uv0.xy) times color.
     static Color Default(const FragmentInput& in);
     // A Texture2D (Alpha8 as white with that alpha, the other formats as stored) or a RenderTexture (float
     // pixels), bilinear unless the texture's filterMode is Point, addressed per its wrapMode, uv
     // (0, 0) the bottom-left corner; null samples opaque white.
     static Color Sample(const Texture* texture, const Vector2& uv);
+    // Sample(in.mainTexture, uv), through the draw's sampler when it has one.
+    static Color SampleMain(const FragmentInput& in, const Vector2& uv);
     // Only the built-ins again.
     static void Reset();
 };

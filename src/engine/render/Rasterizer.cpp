@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RasterStats.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TextureSampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,7 @@ class TriangleDrawer {
 public:
     TriangleDrawer(RasterTarget& target, const RasterState& state, const RectInt& clip)
         : state_(state), clip_(clip), program_(FragmentPrograms::Find(ShaderName(state.material))),
+          mainSampler_(state.mainTexture, TextureSampler::Addressing::TextureWrap, Color::white),
           width_(static_cast<std::size_t>(target.color().width())), pixels_(target.color().pixels()),
           depth_(target.depth()), stencil_(target.stencil()) {}
 
@@ -143,6 +145,7 @@ private:
         in.pixel = {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         in.material = state_.material;
         in.mainTexture = state_.mainTexture;
+        in.mainSampler = &mainSampler_;
         const Color src = program_(in);
         ++g_pixelsShaded;
         if (state_.stencil == StencilMode::Increment || state_.stencil == StencilMode::Decrement) {
@@ -164,6 +167,7 @@ private:
     const RasterState& state_;
     RectInt clip_;
     const FragmentProgram& program_;
+    TextureSampler mainSampler_;
     std::size_t width_;
     std::span<Color> pixels_;
     std::span<float> depth_;

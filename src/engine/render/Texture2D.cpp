@@ -42,13 +42,7 @@ std::size_t Texture2D::Index(int x, int y) const {
 }
 
 Color32 Texture2D::Read(std::size_t index) const {
-    Color32 c = pixels_[index];
-    if (format_ == TextureFormat::RGB24) {
-        c.a = 255;
-    } else if (format_ == TextureFormat::Alpha8) {
-        c.r = c.g = c.b = 255;
-    }
-    return c;
+    return AsRead(pixels_[index], format_);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

@@ -36,6 +36,15 @@ public:
     // changes nothing.
     void SetPixels32(std::span<const Color32> colors);
     std::span<const Color32> pixels() const { return pixels_; }
+    // A stored texel as a texture of that format reads it: RGB24 opaque, Alpha8 white with its alpha.
+    static Color32 AsRead(Color32 stored, TextureFormat format) {
+        if (format == TextureFormat::RGB24) {
+            stored.a = 255;
+        } else if (format == TextureFormat::Alpha8) {
+            stored.r = stored.g = stored.b = 255;
+        }
+        return stored;
+    }
 
     // Makes the changes visible; `makeNoLongerReadable` drops the CPU copy's readability.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);

@@ -1,7 +1,6 @@
 #include "engine/render/TextureSampler.h"
 
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +18,15 @@ TextureSampler::TextureSampler(const Texture* texture, Addressing addressing, co
         if (t2->pixels().empty()) {
             return;
         }
-        texture2D_ = t2;
+        bytePixels_ = t2->pixels();
+        format_ = t2->format();
     } else {
         return;
     }
     width_ = texture->width();
     height_ = texture->height();
     point_ = texture->filterMode == FilterMode::Point;
-    if (!texture2D_ &&
+    if (bytePixels_.empty() &&
         floatPixels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         floatPixels_ = {};
         width_ = height_ = 0;
@@ -56,11 +56,12 @@ int TextureSampler::Address(int v, int size) const {
 }
 
 Color TextureSampler::Read(int x, int y) const {
-    if (texture2D_) {
-        return texture2D_->GetPixel(x, y);
+    const std::size_t index =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    if (bytePixels_.empty()) {
+        return floatPixels_[index];
     }
-    return floatPixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                        static_cast<std::size_t>(x)];
+    return Texture2D::AsRead(bytePixels_[index], format_);
 }
 
 Color TextureSampler::Texel(int x, int y) const {

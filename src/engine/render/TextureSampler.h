@@ -6,12 +6,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 
 #include <span>
 
 namespace engine {
-
-class Texture2D;
 
 class TextureSampler {
 public:
@@ -44,8 +43,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool point_ = false;
-    std::span<const Color> floatPixels_; // a render texture
-    const Texture2D* texture2D_ = nullptr;
+    std::span<const Color> floatPixels_;  // a render texture
+    std::span<const Color32> bytePixels_; // a Texture2D
+    TextureFormat format_ = TextureFormat::RGBA32;
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ engine::Color Shade(const engine::FragmentInput& in) {
         return {0, 0, 0, 0};
     }
     const engine::Vector2 uv{in.uv0.x, in.uv0.y};
-    const engine::Color b = engine::FragmentPrograms::Sample(in.mainTexture, uv);
+    const engine::Color b = engine::FragmentPrograms::SampleMain(in, uv);
     const engine::Color w = engine::FragmentPrograms::Sample(white, uv);
     const float a = std::clamp(1.0f - (w.r - b.r), 0.0f, 1.0f);
     if (a <= 0.0f) {
