@@ -17,7 +17,6 @@ struct HttpGetRequestTest : hosttest::ComponentTest {
     void SetUp() override {
         ComponentTest::SetUp();
         http = go->AddComponent<HttpGetRequest>();
-        http->timeoutMilliseconds = 500;
     }
     HttpGetRequest::HttpResponseCallback Recorder(std::string tag) {
         return HttpGetRequest::HttpResponseCallback::FromFunction([this, tag](bool ok, std::string text) {
@@ -41,15 +40,17 @@ TEST_F(HttpGetRequestTest, AnswersSuccessAndEachKindOfFailure) {
     struct Case {
         std::string url;
         std::string prefix; // of the answer
+        int timeoutMs;      // only the stall waits for it; the others answer well before it
     } cases[] = {
-        {peer.url("/hello"), "a ok hello body"},
-        {peer.url("/missing"), "a failed "},
-        {"http://127.0.0.1:1/refused", "a failed "},
-        {peer.url("/stall"), "a failed "},
+        {peer.url("/hello"), "a ok hello body", 10000},
+        {peer.url("/missing"), "a failed ", 10000},
+        {"http://127.0.0.1:1/refused", "a failed ", 10000},
+        {peer.url("/stall"), "a failed ", 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         answers.clear();
+        http->timeoutMilliseconds = c.timeoutMs;
         http->GetRequest(c.url, Recorder("a"));
         EXPECT_TRUE(answers.empty()); // never from inside the call
         WaitForAnswers(1);
