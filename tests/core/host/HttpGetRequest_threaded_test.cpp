@@ -64,7 +64,6 @@ TEST_F(HttpGetRequestTest, AnswersSuccessAndEachKindOfFailure) {
 }
 
 TEST_F(HttpGetRequestTest, OverlappingRequestsReachTheirOwnCallbacks) {
-    http->timeoutMilliseconds = 10000; // the order comes from the held answer, not from timing
     peer.Put("/a", "A");
     peer.Put("/b", "B");
     peer.Hold("/a"); // /a answers only after /b's answer arrived
